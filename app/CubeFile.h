@@ -1,0 +1,26 @@
+// Cube files: 54 lines of colour codes, Top facelets 0..8 first, then Bottom, Left,
+// Front, Right and Back, each line ended by CR LF.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "model/Kubus.h"
+
+// Raised for a file that cannot be read, written or accepted; what() is the message shown.
+class CubeFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The 162-byte text of the cube.
+std::string FormatCubeText(const TCube& cube);
+// Checks the whole text before it changes anything; throws CubeFileError and leaves the
+// cube as it was when the text is refused.
+void ParseCubeText(std::string_view text, TCube& cube);
+
+// Writes to a temporary file beside `path` and renames it over; "Cannot create file %s".
+void WriteCubeFile(const std::string& path, const TCube& cube);
+// Reads and checks the whole file; "Cannot open file %s" and the messages of ParseCubeText.
+void ReadCubeFile(const std::string& path, TCube& cube);
