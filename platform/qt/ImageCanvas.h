@@ -1,0 +1,26 @@
+// The drawing surface on a QImage: antialiasing off, one-pixel solid pen.
+#pragma once
+
+#include <QImage>
+
+#include "platform/Canvas.h"
+
+class ImageCanvas : public Canvas {
+ public:
+  // A new picture of that size, white.
+  ImageCanvas(int width, int height);
+
+  ColorValue GetPixel(int x, int y) const override;
+  void SetPenColor(ColorValue color) override;
+  void SetFillColor(ColorValue color) override;
+  void FillRect(int left, int top, int right, int bottom) override;
+  void Polygon(const std::array<Point, 4>& points) override;
+
+  QImage& Image() { return image_; }
+  const QImage& Image() const { return image_; }
+
+ private:
+  QImage image_;
+  ColorValue pen_ = 0;
+  ColorValue fill_ = 0xFFFFFF;
+};
