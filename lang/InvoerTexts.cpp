@@ -1,0 +1,39 @@
+#include "lang/InvoerTexts.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::string_view kUnsolvableEnglish =
+    "This cube cannot be solved.\n\nIf you have entered the data right,\nyou may need a "
+    "screwdriver\nto dismantle your cube.\n\nProceed?";
+
+// Columns: Dutch, English, French, Italian. The French messages are the English ones.
+constexpr std::array kTexts = {
+    TextRow{"PrevButton", {"Vorige", "Previous", "Précédent", "Precedente"}},
+    TextRow{"NextButton", {"Volgende", "Next", "Suivant", "Successivo"}},
+    TextRow{"ClearButton", {"Wissen", "Clear", "Recommencer", "Cancella"}},
+    TextRow{"CancelButton", {"Annuleren", "Cancel", "Annuler", "Annulla"}},
+    TextRow{"OKButton", {"OK", "OK", "OK", "OK"}},
+    TextRow{"ErrorCaption", {"Kubus Fout", "Cube Error", "Cube Error", "Errere cubo"}},
+    TextRow{"ColorsText",
+            {"Voer een kubus in met de juiste kleuren.",
+             "Please enter a cube with the correct colors.",
+             "Please enter a cube with the correct colors.",
+             "Prego inserire il cubo con i colori corretti."}},
+    TextRow{"CentresText",
+            {"Fout: De middelste vlakjes van de kubus moeten 6 verschillende kleuren zijn.",
+             "Error: The middles of the cube must consist of 6 different colors.",
+             "Error: The middles of the cube must consist of 6 different colors.",
+             "Errore: il centro del cubo consiste di 6 colori differenti."}},
+    TextRow{"UnsolvableText",
+            {"Deze kubus kan niet opgelost worden.\n\nAls je de kubus juist hebt ingevoerd,\n"
+             "heb je een schroevendraaier nodig\nom de kubus uit elkaar te halen.\n\nDoorgaan?",
+             kUnsolvableEnglish, kUnsolvableEnglish,
+             "Questo cubo non si può risolvere.\n\nSe hai inserito i dati correttamente,\n"
+             "prendi un cacciavite per\nsmontare il cubo.\n\nProcedo?"}},
+};
+
+}  // namespace
+
+std::span<const TextRow> InvoerTexts() { return kTexts; }
