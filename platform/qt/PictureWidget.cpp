@@ -1,0 +1,38 @@
+#include "platform/qt/PictureWidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+PictureWidget::PictureWidget(int width, int height, QWidget* parent)
+    : QWidget(parent), canvas_(std::make_unique<ImageCanvas>(width, height)) {
+  setFixedSize(width, height);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  // Moves are reported with or without a pressed button; the receiver decides.
+  setMouseTracking(true);
+}
+
+Canvas& PictureWidget::GetCanvas() { return *canvas_; }
+
+void PictureWidget::RepaintNow() { repaint(); }
+
+const QImage& PictureWidget::Image() const { return canvas_->Image(); }
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, canvas_->Image());
+}
+
+void PictureWidget::mousePressEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  emit MouseDown(p.x(), p.y());
+}
+
+void PictureWidget::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  emit MouseMove(p.x(), p.y());
+}
+
+void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  emit MouseUp(p.x(), p.y());
+}
