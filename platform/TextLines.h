@@ -1,0 +1,33 @@
+// Text files as lists of lines, and files written completely or not at all.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Lines end at CR, LF or the pair CR LF; a last line without a break counts, a final
+// break does not start another line. The views point into `text`.
+std::vector<std::string_view> SplitLines(std::string_view text);
+
+// Each line followed by CR LF.
+std::string JoinLinesCrLf(std::span<const std::string> lines);
+
+// A 32-bit integer: blanks around it allowed, an optional sign, then decimal digits or
+// hexadecimal digits after "0x", "0X" or "$". Anything else, or a value out of range, is
+// nullopt.
+std::optional<int> ParseInteger(std::string_view text);
+
+enum class ReadFileStatus { Ok, CannotOpen, TooLarge };
+
+// Reads a regular file of at most maxBytes into `content`; a directory, a device or a
+// file that cannot be opened is CannotOpen, and a larger file is not read at all.
+ReadFileStatus ReadWholeFile(const std::string& path, std::size_t maxBytes,
+                             std::string& content);
+
+// Writes `content` to a new file beside `path` and renames it over `path`, so readers see
+// either the old file or the complete new one. On failure the temporary file is removed,
+// `path` is untouched and the result is false.
+bool WriteFileAtomically(const std::string& path, std::string_view content);
