@@ -3,32 +3,78 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "model/Kubus.h"
 #include "view/Waarnemer.h"
 
-class QLabel;
+class ColorPanel;
+class QFrame;
 class QPushButton;
 class QStatusBar;
 class QTimer;
-class QFrame;
 class PictureWidget;
 
 class TInvoerForm : public QDialog {
   Q_OBJECT
 
  public:
+  // Asks a Yes/No question; true for Yes.
+  using YesNoQuestion = std::function<bool(const std::string& text, const std::string& caption)>;
+
   explicit TInvoerForm(QWidget* owner);
-  ~TInvoerForm() override;
+  ~TInvoerForm() override;  // FormDestroy: the observer goes before its cube
 
   void ApplyLanguage(int languageCode);
   Waarnemer& GetObserver() { return *Observer; }
   const TCube& GetCube() const { return *Cube; }
 
+  // The entry position: facelet of the Front and sides passed in the current pass.
+  int GetFaceletIndex() const { return FaceletIndex; }
+  int GetSideNumber() const { return SideNumber; }
+  // Replaces the message box of the solvability question (tests answer it themselves).
+  void SetYesNoQuestion(YesNoQuestion question) { AskYesNo = std::move(question); }
+
+  // Event handlers.
+  void PanelClick(ColorPanel* sender);
+  void NextButtonClick();
+  void PrevButtonClick();
+  void ClearButtonClick();
+  void OKButtonClick();
+  void Timer1Timer();
+
  private:
-  // Filled in by the dialog's implementation.
+  void NextFacelet();
+  void PrevFacelet();
+  // Animated whole-cube rotations, in order.
+  void Turn(std::initializer_list<int> codes);
+  void ShowVerdict();
+  ColorPanel* FindPanel(int color) const;
+  CubeSide& Front() { return Cube->GetSide(Side::Front); }
+
+  PictureWidget* Image1 = nullptr;
+  QFrame* Panel = nullptr;
+  QPushButton* PrevButton = nullptr;
+  QPushButton* NextButton = nullptr;
+  QPushButton* ClearButton = nullptr;
+  QPushButton* CancelButton = nullptr;
+  QPushButton* OKButton = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  QTimer* Timer1 = nullptr;
+
+  int FaceletIndex = 0;
+  int SideNumber = 0;
+  int SavedColor = 6;
+  std::array<int, 6> ColorLeft{};
+  std::array<int, 6> CentreLeft{};
+  std::string UnsolvableText;
+  std::string ErrorCaption;
+  std::string ColorsText;
+  std::string CentresText;
   std::unique_ptr<TCube> Cube;
   std::unique_ptr<Waarnemer> Observer;
+  YesNoQuestion AskYesNo;
 };
