@@ -29,12 +29,9 @@ std::string DescribeStep(std::string_view step, int languageCode, const TCube& c
   sentence += texts.rotationPrefix;
   if (turn == '2') sentence += texts.rotationHalfTurn;
   sentence += texts.rotationJoiner;
-  switch (which) {
-    case '0': sentence += texts.directionWords[0]; break;
-    case '1': sentence += texts.directionWords[1]; break;
-    case '2': sentence += texts.directionWords[2]; break;
-    case '4': sentence += texts.directionWords[3]; break;
-    default: break;  // codes 3 and 5 have no direction word
-  }
+  // Direction words belong to codes 0, 1, 2 and 4; codes 3 and 5 have none.
+  constexpr std::string_view kDirectionCodes = "0124";
+  std::size_t direction = kDirectionCodes.find(which);
+  if (direction != std::string_view::npos) sentence += texts.directionWords[direction];
   return sentence;
 }

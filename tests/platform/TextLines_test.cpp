@@ -1,0 +1,100 @@
+#include "platform/TextLines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+
+namespace {
+
+std::vector<std::string> Lines(std::string_view text) {
+  std::vector<std::string> lines;
+  for (std::string_view line : SplitLines(text)) lines.emplace_back(line);
+  return lines;
+}
+
+TEST(SplitLines, BreaksAtCrLfCrOrLfAndCountsAnUnendedLastLine) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(Lines(""), V{});
+  EXPECT_EQ(Lines("a\r\nb\r\n"), (V{"a", "b"}));
+  EXPECT_EQ(Lines("a\nb\n"), (V{"a", "b"}));
+  EXPECT_EQ(Lines("a\rb\r"), (V{"a", "b"}));
+  EXPECT_EQ(Lines("a\r\nb"), (V{"a", "b"}));
+  EXPECT_EQ(Lines("a\n\r\nb"), (V{"a", "", "b"}));
+  EXPECT_EQ(Lines("a\n\rb"), (V{"a", "", "b"}));  // LF then CR are two breaks
+  EXPECT_EQ(Lines("\r\n"), (V{""}));
+}
+
+TEST(ParseInteger, AcceptsDecimalAndHexadecimalWithinThirtyTwoBits) {
+  struct Case {
+    const char* text;
+    std::optional<int> expected;
+  };
+  const Case cases[] = {
+      {"0", 0},
+      {"42", 42},
+      {"-1", -1},
+      {"+7", 7},
+      {"  12\t", 12},
+      {"0x0A", 10},
+      {"0XA", 10},
+      {"$a", 10},
+      {"$1A", 26},
+      {"-$10", -16},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"0x7FFFFFFF", 2147483647},
+      {"2147483648", std::nullopt},
+      {"0xFFFFFFFF", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+      {"", std::nullopt},
+      {"  ", std::nullopt},
+      {"-", std::nullopt},
+      {"$", std::nullopt},
+      {"0x", std::nullopt},
+      {"12abc", std::nullopt},
+      {"1 2", std::nullopt},
+      {"fast", std::nullopt},
+      {"0xG", std::nullopt},
+      {"1.5", std::nullopt},
+      {"--1", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseInteger(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNoTemporary) {
+  TempDir dir;
+  const std::string path = dir.File("data.txt");
+  WriteBytes(path, "an older and longer content");
+  ASSERT_TRUE(WriteFileAtomically(path, "new\r\n"));
+  EXPECT_EQ(ReadBytes(path), "new\r\n");
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"data.txt"});
+}
+
+TEST(WriteFileAtomically, FailsWithoutTraceWhenTheTargetCannotBeReplaced) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.File("folder"));
+  EXPECT_FALSE(WriteFileAtomically(dir.File("folder"), "x"));    // a directory in the way
+  EXPECT_FALSE(WriteFileAtomically(dir.File("no/such"), "x"));   // no such folder
+  EXPECT_FALSE(WriteFileAtomically("", "x"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.File("folder")));
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"folder"});
+}
+
+TEST(ReadWholeFile, ReadsRegularFilesOnlyAndRefusesLargeOnes) {
+  TempDir dir;
+  WriteBytes(dir.File("small"), "12345");
+  std::string content = "unchanged";
+  EXPECT_EQ(ReadWholeFile(dir.File("small"), 5, content), ReadFileStatus::Ok);
+  EXPECT_EQ(content, "12345");
+
+  content = "unchanged";
+  EXPECT_EQ(ReadWholeFile(dir.File("small"), 4, content), ReadFileStatus::TooLarge);
+  EXPECT_EQ(ReadWholeFile(dir.File("missing"), 100, content), ReadFileStatus::CannotOpen);
+  EXPECT_EQ(ReadWholeFile(dir.Path().string(), 100, content), ReadFileStatus::CannotOpen);
+  EXPECT_EQ(content, "unchanged");
+}
+
+}  // namespace
