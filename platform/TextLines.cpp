@@ -119,7 +119,7 @@ std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target) {
   static std::atomic<unsigned> counter{0};
   static thread_local std::mt19937 random{std::random_device{}()};
   std::string name = ".";
-  name += target.filename().string();
+  name += target.filename().string().substr(0, 100);  // stays within the name length limit
   name += ".tmp";
   name += std::to_string(::getpid());
   name += '-';

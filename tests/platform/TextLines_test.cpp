@@ -73,6 +73,13 @@ TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNoTemporary) {
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"data.txt"});
 }
 
+TEST(WriteFileAtomically, WritesAFileWithTheLongestNameAllowed) {
+  TempDir dir;
+  const std::string name(255, 'n');
+  ASSERT_TRUE(WriteFileAtomically(dir.File(name), "x"));
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{name});
+}
+
 TEST(WriteFileAtomically, FailsWithoutTraceWhenTheTargetCannotBeReplaced) {
   TempDir dir;
   std::filesystem::create_directory(dir.File("folder"));
