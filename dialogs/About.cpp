@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "dialogs/ProgramIcon.h"
+#include "dialogs/Vista.h"
 #include "lang/AboutTexts.h"
 #include "lang/MainTexts.h"
 
@@ -69,6 +70,11 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
   OpenUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
 
   ApplyLanguage(kEnglishCode, std::string(kVersionText));
+  FormCreate();
+}
+
+void TAboutBox::FormCreate() {
+  if (IsVista()) AdaptFont(*this);
 }
 
 QLabel* TAboutBox::AddLabel(const char* name, int left, int top, int wrapWidth) {
@@ -85,7 +91,9 @@ QLabel* TAboutBox::AddLabel(const char* name, int left, int top, int wrapWidth) 
 QLabel* TAboutBox::AddLink(const char* name, int left, int top) {
   QLabel* label = AddLabel(name, left, top);
   QFont font = label->font();
-  font.setFamily(font.family());  // a font of its own, like ProductName's
+  // A font of its own, like ProductName's: family and size do not follow the box's font.
+  font.setFamily(font.family());
+  font.setPointSizeF(font.pointSizeF());
   font.setUnderline(true);
   label->setFont(font);
   QPalette palette = label->palette();

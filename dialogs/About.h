@@ -30,6 +30,7 @@ class TAboutBox : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void FormCreate();
   QLabel* AddLabel(const char* name, int left, int top, int wrapWidth = 0);
   QLabel* AddLink(const char* name, int left, int top);
   void FitLabels();
