@@ -3,7 +3,8 @@
 #include <QColor>
 #include <QPainter>
 #include <QPen>
-#include <QPolygon>
+#include <QPolygonF>
+#include <cstdlib>
 
 namespace {
 
@@ -43,14 +44,44 @@ void ImageCanvas::FillRect(int left, int top, int right, int bottom) {
 void ImageCanvas::Polygon(const std::array<Point, 4>& points) {
   // A polygon shrunk to one point has no area and no outline: it paints nothing.
   if (points[1] == points[0] && points[2] == points[0] && points[3] == points[0]) return;
-  QPolygon polygon;
-  for (const Point& p : points) polygon << QPoint(p.x, p.y);
-  QPainter painter(&image_);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  QPen pen(ToQColor(pen_));
-  pen.setWidth(0);  // cosmetic: exactly one pixel wide
-  pen.setStyle(Qt::SolidLine);
-  painter.setPen(pen);
-  painter.setBrush(ToQColor(fill_));
-  painter.drawPolygon(polygon);
+  {
+    // Shifted by half a pixel so that exactly the pixels whose own point lies inside the
+    // polygon are filled; the outline below covers the edge.
+    QPolygonF polygon;
+    for (const Point& p : points) polygon << QPointF(p.x + 0.5, p.y + 0.5);
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ToQColor(fill_));
+    painter.drawPolygon(polygon);
+  }
+  const QRgb pen = ToQColor(pen_).rgb();
+  for (int k = 0; k < 4; ++k) DrawLine(points[k], points[(k + 1) % 4], pen);
+}
+
+// Qt's own aliased lines may miss their end pixels on slanted edges; this one runs
+// through both given pixels, the same way on every machine.
+void ImageCanvas::DrawLine(Point from, Point to, QRgb color) {
+  const int dx = std::abs(to.x - from.x);
+  const int dy = -std::abs(to.y - from.y);
+  const int sx = from.x < to.x ? 1 : -1;
+  const int sy = from.y < to.y ? 1 : -1;
+  int error = dx + dy;
+  int x = from.x;
+  int y = from.y;
+  for (;;) {
+    if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height()) {
+      reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = color;
+    }
+    if (x == to.x && y == to.y) break;
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      x += sx;
+    }
+    if (twice <= dx) {
+      error += dx;
+      y += sy;
+    }
+  }
 }

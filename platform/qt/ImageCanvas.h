@@ -20,6 +20,8 @@ class ImageCanvas : public Canvas {
   const QImage& Image() const { return image_; }
 
  private:
+  void DrawLine(Point from, Point to, QRgb color);
+
   QImage image_;
   ColorValue pen_ = 0;
   ColorValue fill_ = 0xFFFFFF;
