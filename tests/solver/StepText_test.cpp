@@ -1,0 +1,76 @@
+#include "solver/StepText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/Scramble.h"
+
+namespace {
+
+struct ValidityCase {
+  const char* text;
+  bool valid;
+};
+
+const ValidityCase kValidity[] = {
+    {"", true},         {"T0+", true},     {"T5-", true},       {"T32", true},
+    {"R0+", true},      {"R1+", true},     {"R2+", true},       {"R4+", true},
+    {"T0+R4+T52", true}, {"T6+", false},   {"T0*", false},      {"R3+", false},
+    {"R0-", false},     {"R02", false},    {"X0+", false},      {"T0", false},
+    {"T0+T", false},    {"t0+", false},    {"T0+ T1+", false},
+};
+
+TEST(StepText, RecognisesWellFormedSteps) {
+  for (const ValidityCase& c : kValidity) {
+    EXPECT_EQ(IsValidStepText(c.text), c.valid) << '"' << c.text << '"';
+  }
+}
+
+TEST(StepText, EachTwistStepIsOneTwistLayer) {
+  struct Step {
+    char sign;
+    int direction;
+    int count;
+  };
+  const Step kSteps[] = {{'+', 1, 1}, {'-', 0, 1}, {'2', 1, 2}};
+  for (int side = 0; side < 6; ++side) {
+    for (const Step& step : kSteps) {
+      TCube replayed = ScrambledCube(5, 10);
+      TCube expected = replayed;
+      ApplySteps(replayed, std::string{'T', static_cast<char>('0' + side), step.sign});
+      expected.TwistLayer(side, step.direction, step.count);
+      EXPECT_TRUE(replayed == expected) << "side " << side << " " << step.sign;
+    }
+  }
+}
+
+TEST(StepText, EachRotationStepIsOneRotateCube) {
+  for (int code : {0, 1, 2, 4}) {
+    TCube replayed = ScrambledCube(6, 10);
+    TCube expected = replayed;
+    ApplySteps(replayed, std::string{'R', static_cast<char>('0' + code), '+'});
+    expected.RotateCube(code);
+    EXPECT_TRUE(replayed == expected) << "code " << code;
+  }
+}
+
+TEST(StepText, StepsApplyInOrder) {
+  TCube replayed;
+  ApplySteps(replayed, "R0+T3+T1-");
+  TCube expected;
+  expected.RotateCube(0);
+  expected.TwistLayer(3, 1, 1);
+  expected.TwistLayer(1, 0, 1);
+  EXPECT_TRUE(replayed == expected);
+}
+
+TEST(StepText, TextThatIsNotValidChangesNothing) {
+  TCube cube = ScrambledCube(7, 10);
+  const TCube before = cube;
+  ApplySteps(cube, "T0+T9+");
+  ApplySteps(cube, "T0+T");
+  EXPECT_TRUE(cube == before);
+}
+
+}  // namespace
