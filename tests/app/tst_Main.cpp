@@ -1,0 +1,681 @@
+// Widget tests of the main window: commands, the solve run and its walk, languages,
+// settings and cube files, each on its own settings file in a temporary folder.
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CubeFile.h"
+#include "app/Main.h"
+#include "app/StepDescription.h"
+#include "dialogs/About.h"
+#include "dialogs/Configuration.h"
+#include "dialogs/Invoeren.h"
+#include "lang/AboutTexts.h"
+#include "lang/Language.h"
+#include "lang/MainTexts.h"
+#include "model/Scramble.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/ColorPanel.h"
+#include "platform/qt/PictureWidget.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Caption(std::string_view component, int code) {
+  return ToQString(TextFor(MainCaptions(), component, code));
+}
+
+// The three windows the program creates at start-up, on one settings file.
+struct Program {
+  explicit Program(const std::string& settingsPath)
+      : form(settingsPath), config(&form, settingsPath), about(&form) {
+    form.AttachDialogs(config, about);
+  }
+  TForm1 form;
+  TConfigForm config;
+  TAboutBox about;
+};
+
+int CountTwists(const std::string& text) {
+  int twists = 0;
+  for (std::size_t i = 0; i < text.size(); i += 3) twists += text[i] == 'T';
+  return twists;
+}
+
+}  // namespace
+
+class TestMain : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir;
+  std::vector<std::string> errors;
+  NoPauseScope noPause;
+
+  std::string SettingsFile() const { return (dir->path() + "/rotix.INI").toStdString(); }
+  void WriteSettingsText(const QByteArray& text) const {
+    QFile file(QString::fromStdString(SettingsFile()));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+  QStringList SettingsLines() const {
+    QFile file(QString::fromStdString(SettingsFile()));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).split(QRegularExpression("\r?\n"),
+                                                   Qt::SkipEmptyParts);
+  }
+  std::unique_ptr<Program> Start() {
+    auto program = std::make_unique<Program>(SettingsFile());
+    program->form.show();
+    program->form.activateWindow();
+    return program;
+  }
+  // A walk on a scrambled cube that needs a few twists.
+  static void StartWalk(TForm1& form, std::uint32_t seed = 7) {
+    form.GetCube() = ScrambledCube(seed);
+    form.SolveCube();
+  }
+  static QAction* Action(TForm1& form, const char* name) {
+    return form.findChild<QAction*>(name);
+  }
+
+ private slots:
+  void initTestCase() {
+    SetErrorDisplay([this](const std::string& message) { errors.push_back(message); });
+  }
+  void cleanupTestCase() { SetErrorDisplay({}); }
+  void init() {
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    errors.clear();
+  }
+
+  // --- twists and the view -------------------------------------------------------------
+
+  void twistKeysTurnTheSideWithThatCentre_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("rotation");  // RotateCube code applied first, -1 for none
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("clockwise");
+    QTest::newRow("F1 on the factory cube turns the Top")
+        << QByteArray() << -1 << int(Qt::Key_F1) << 0 << int(Side::Top) << 1;
+    // Code 1 turns the Top to the Front.
+    QTest::newRow("F1 after white came to the Front turns the Front")
+        << QByteArray() << 1 << int(Qt::Key_F1) << 0 << int(Side::Front) << 1;
+    QTest::newRow("Shift+F3 turns red counter-clockwise")
+        << QByteArray() << -1 << int(Qt::Key_F3) << int(Qt::ShiftModifier) << int(Side::Left)
+        << 0;
+    QTest::newRow("F6 turns green at the Back")
+        << QByteArray() << -1 << int(Qt::Key_F6) << 0 << int(Side::Back) << 1;
+    QTest::newRow("F1 with white stored at the Bottom turns the Bottom")
+        << QByteArray("[Cube]\nTopColor=1\nBottomColor=0\n") << -1 << int(Qt::Key_F1) << 0
+        << int(Side::Bottom) << 1;
+  }
+  void twistKeysTurnTheSideWithThatCentre() {
+    QFETCH(QByteArray, settings);
+    QFETCH(int, rotation);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, side);
+    QFETCH(int, clockwise);
+    if (!settings.isEmpty()) WriteSettingsText(settings);
+    auto program = Start();
+    QVERIFY(QTest::qWaitForWindowActive(&program->form));
+    TCube& cube = program->form.GetCube();
+    if (rotation >= 0) cube.RotateCube(rotation);
+    TCube expected = cube;
+    expected.TwistLayer(side, clockwise, 1);
+
+    QTest::keyClick(&program->form, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QVERIFY(cube == expected);
+  }
+
+  void dragWithEitherButtonTurnsTheViewAlike() {
+    auto program = Start();
+    TForm1& form = program->form;
+    auto drag = [&](Qt::MouseButton button) {
+      form.ResetViewExecute();
+      QTest::mousePress(form.Image1, button, {}, QPoint(100, 100));
+      QTest::mouseMove(form.Image1, QPoint(130, 90));
+      QTest::mouseMove(form.Image1, QPoint(150, 110));
+      QTest::mouseRelease(form.Image1, button, {}, QPoint(150, 110));
+      return form.GetObserver().GetEye();
+    };
+    form.ResetViewExecute();
+    const Vector initial = form.GetObserver().GetEye();
+    const Vector left = drag(Qt::LeftButton);
+    const Vector right = drag(Qt::RightButton);
+    QVERIFY(!(left == initial));
+    QVERIFY(left == right);
+
+    // Moves without a held button leave the view alone; F7 restores it.
+    QTest::mouseMove(form.Image1, QPoint(20, 20));
+    QVERIFY(form.GetObserver().GetEye() == right);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_F7);
+    QVERIFY(form.GetObserver().GetEye() == initial);
+  }
+
+  // --- the solve run and its walk --------------------------------------------------------
+
+  void solveOnTheFactoryCubeTurnsOrangeToTheFrontAndFinishes() {
+    auto program = Start();
+    TForm1& form = program->form;
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    TCube expected;
+    expected.RotateCube(2);
+
+    QTest::keyClick(&form, Qt::Key_F12);
+
+    QVERIFY(form.GetCube() == expected);
+    QCOMPARE(form.GetCube().FindSideByColor(4), int(Side::Front));
+    QCOMPARE(form.Label1->text(), Caption("FinishedText", 100));
+    QVERIFY(form.Label2->isHidden());
+    QVERIFY(!form.PrevButton->isEnabled());
+    QVERIFY(!form.NextButton->isEnabled());
+  }
+
+  void walkGoesForwardAndBackThroughTheSolution_data() {
+    QTest::addColumn<uint>("seed");
+    QTest::newRow("seed 7") << 7u;
+    QTest::newRow("seed 12") << 12u;
+  }
+  void walkGoesForwardAndBackThroughTheSolution() {
+    QFETCH(uint, seed);
+    auto program = Start();
+    TForm1& form = program->form;
+    StartWalk(form, seed);
+
+    const std::string text = form.GetSolutionText();
+    const int n = CountTwists(text);
+    QVERIFY(n > 1);
+    // The leading rotations have been played: the walk waits at the first twist.
+    QCOMPARE(text[3 * form.GetStepIndex()], 'T');
+    for (int i = 0; i < form.GetStepIndex(); ++i) QCOMPARE(text[3 * i], 'R');
+    QCOMPARE(form.Label2->text(), QString("Step 1 / %1").arg(n));
+    QCOMPARE(form.ProgressBar1->maximum(), n);
+    QCOMPARE(form.ProgressBar1->value(), 1);
+    QVERIFY(!form.PrevButton->isEnabled());
+    QVERIFY(form.NextButton->isEnabled());
+
+    for (int done = 0; done < n; ++done) {
+      QCOMPARE(form.Label2->text(), QString("Step %1 / %2").arg(done + 1).arg(n));
+      QCOMPARE(form.Label1->text(),
+               ToQString(DescribeStep(std::string_view(text).substr(3 * form.GetStepIndex(), 3),
+                                      100, form.GetCube())));
+      // Next then Previous puts every facelet back, half turns included.
+      const TCube before = form.GetCube();
+      QTest::mouseClick(form.NextButton, Qt::LeftButton);
+      QVERIFY(form.PrevButton->isEnabled());
+      QTest::mouseClick(form.PrevButton, Qt::LeftButton);
+      QVERIFY(form.GetCube() == before);
+      QCOMPARE(form.PrevButton->isEnabled(), done > 0);
+      QTest::mouseClick(form.NextButton, Qt::LeftButton);
+    }
+
+    QVERIFY(form.GetCube().IsSolved());
+    QCOMPARE(form.Label1->text(), Caption("FinishedText", 100));
+    QVERIFY(form.Label2->isHidden());
+    QVERIFY(!form.NextButton->isEnabled());
+    QVERIFY(form.PrevButton->isEnabled());
+    QCOMPARE(form.ProgressBar1->value(), n);
+
+    QTest::mouseClick(form.PrevButton, Qt::LeftButton);
+    QCOMPARE(form.Label2->text(), QString("Step %1 / %1").arg(n));
+    QVERIFY(form.Label2->isVisible());
+    QVERIFY(form.NextButton->isEnabled());
+    QVERIFY(!form.GetCube().IsSolved());
+  }
+
+  void commandsThatReplaceTheCubeEndTheWalk_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("twist") << "TwistWhite";
+    QTest::newRow("reset cube") << "FileReset";
+    QTest::newRow("reset colours") << "FileResetColors";
+    QTest::newRow("open file") << "open";
+  }
+  void commandsThatReplaceTheCubeEndTheWalk() {
+    QFETCH(QString, command);
+    auto program = Start();
+    TForm1& form = program->form;
+    const std::string cubeFile = (dir->path() + "/factory.cub").toStdString();
+    WriteCubeFile(cubeFile, TCube());
+    StartWalk(form);
+    QTest::mouseClick(form.NextButton, Qt::LeftButton);
+    QVERIFY(form.PrevButton->isEnabled());
+
+    if (command == "open") {
+      form.FileOpenAccept(cubeFile);
+    } else {
+      Action(form, command.toLatin1().constData())->trigger();
+    }
+
+    QVERIFY(errors.empty());
+    QVERIFY(!form.NextButton->isEnabled());
+    QVERIFY(!form.PrevButton->isEnabled());
+    QVERIFY(form.Label1->isHidden());
+    QVERIFY(form.Label2->isHidden());
+    QCOMPARE(form.ProgressBar1->value(), 0);
+    // The old steps are not replayed on the new cube.
+    const TCube after = form.GetCube();
+    form.NextButtonClick();
+    form.PrevButtonClick();
+    QVERIFY(form.GetCube() == after);
+  }
+
+  void centresThatRepeatAColourAreRefusedUnturned() {
+    auto program = Start();
+    TForm1& form = program->form;
+    StartWalk(form);
+    TCube broken;
+    broken.GetSide(Side::Front).SetFacelet(4, 0);  // two white centres
+    form.GetCube() = broken;
+
+    form.SolveExecute();
+
+    QVERIFY(form.GetCube() == broken);
+    QCOMPARE(form.Label1->text(), Caption("ScrewdriverText", 100));
+    QVERIFY(form.Label2->isHidden());
+    QVERIFY(!form.PrevButton->isEnabled());
+    QVERIFY(!form.NextButton->isEnabled());
+  }
+
+  // --- languages -------------------------------------------------------------------------
+
+  void languageSwitchDuringAWalkRewritesTheLabels() {
+    auto program = Start();
+    TForm1& form = program->form;
+    Action(form, "FileNederlands")->trigger();
+    StartWalk(form);
+    const int n = CountTwists(form.GetSolutionText());
+    QTest::mouseClick(form.NextButton, Qt::LeftButton);
+    QTest::mouseClick(form.NextButton, Qt::LeftButton);
+    QCOMPARE(form.Label2->text(), QString("Stap 3 / %1").arg(n));
+
+    Action(form, "FileEnglish")->trigger();
+
+    QCOMPARE(form.Label2->text(), QString("Step 3 / %1").arg(n));
+    const std::string step = form.GetSolutionText().substr(3 * form.GetStepIndex(), 3);
+    QCOMPARE(form.Label1->text(), ToQString(DescribeStep(step, 100, form.GetCube())));
+    QVERIFY(form.Label1->text() != ToQString(DescribeStep(step, 101, form.GetCube())));
+  }
+
+  void finishedTextStaysInItsLanguage() {
+    auto program = Start();
+    TForm1& form = program->form;
+    form.SolveCube();
+    Action(form, "FileNederlands")->trigger();
+    QCOMPARE(form.Label1->text(), Caption("FinishedText", 100));
+  }
+
+  void checkMarkFollowsTheLanguage_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("command");  // empty: none
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<int>("code");
+    QTest::newRow("Dutch") << QByteArray() << "FileNederlands" << "FileNederlands" << 101;
+    QTest::newRow("French") << QByteArray() << "FileFrancais" << "FileFrancais" << 102;
+    QTest::newRow("Italian") << QByteArray() << "FileItaliano" << "FileItaliano" << 103;
+    QTest::newRow("English again")
+        << QByteArray("[Default Language]\nLanguage=102\n") << "FileEnglish" << "FileEnglish"
+        << 100;
+    QTest::newRow("checked item chosen again")
+        << QByteArray("[Default Language]\nLanguage=101\n") << "FileNederlands"
+        << "FileNederlands" << 101;
+    QTest::newRow("stored 0 is English") << QByteArray("[Default Language]\nLanguage=0\n")
+                                         << "" << "FileEnglish" << 0;
+    QTest::newRow("stored 104 is English") << QByteArray("[Default Language]\nLanguage=104\n")
+                                           << "" << "FileEnglish" << 104;
+  }
+  void checkMarkFollowsTheLanguage() {
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, command);
+    QFETCH(QString, checked);
+    QFETCH(int, code);
+    if (!settings.isEmpty()) WriteSettingsText(settings);
+    auto program = Start();
+    TForm1& form = program->form;
+    if (!command.isEmpty()) Action(form, command.toLatin1().constData())->trigger();
+
+    QCOMPARE(form.GetLanguageCode(), code);
+    for (const char* name : {"FileNederlands", "FileEnglish", "FileFrancais", "FileItaliano"}) {
+      QCOMPARE(Action(form, name)->isChecked(), checked == name);
+    }
+  }
+
+  void everyWindowTextFollowsTheLanguage_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("code");
+    QTest::newRow("Dutch") << "FileNederlands" << 101;
+    QTest::newRow("English") << "FileEnglish" << 100;
+    QTest::newRow("French") << "FileFrancais" << 102;
+    QTest::newRow("Italian") << "FileItaliano" << 103;
+  }
+  void everyWindowTextFollowsTheLanguage() {
+    QFETCH(QString, command);
+    QFETCH(int, code);
+    auto program = Start();
+    TForm1& form = program->form;
+    Action(form, command.toLatin1().constData())->trigger();
+
+    for (const TextRow& row : MainCaptions()) {
+      const QString name = ToQString(row.component);
+      const QString expected = ToQString(Pick(row.texts, code));
+      QObject* target = form.findChild<QObject*>(name);
+      if (auto* action = qobject_cast<QAction*>(target)) {
+        QCOMPARE(action->text(), expected);
+      } else if (auto* menu = qobject_cast<QMenu*>(target)) {
+        QCOMPARE(menu->title(), expected);
+      } else if (auto* label = qobject_cast<QLabel*>(target)) {
+        QCOMPARE(label->text(), expected);
+      } else if (auto* button = qobject_cast<QPushButton*>(target)) {
+        QCOMPARE(button->text(), expected);
+      } else if (name == "WindowTitle") {
+        QCOMPARE(form.windowTitle(), expected + "1.53");
+      } else if (name == "FinishedText") {
+        form.GetCube() = TCube();
+        form.SolveCube();
+        QCOMPARE(form.Label1->text(), expected);
+      } else if (name == "ScrewdriverText") {
+        form.GetCube().GetSide(Side::Top).SetFacelet(4, 1);
+        form.SolveCube();
+        QCOMPARE(form.Label1->text(), expected);
+      } else if (name == "StepText") {
+        StartWalk(form);
+        QVERIFY(form.Label2->text().startsWith(expected + "1 / "));
+      } else {
+        QFAIL(qPrintable("no component for the caption row " + name));
+      }
+    }
+    for (const TextRow& row : MainHints()) {
+      const QString name = ToQString(row.component);
+      const QString expected = ToQString(Pick(row.texts, code));
+      QObject* target = form.findChild<QObject*>(name);
+      if (auto* action = qobject_cast<QAction*>(target)) {
+        QCOMPARE(action->statusTip(), expected);
+      } else if (auto* menu = qobject_cast<QMenu*>(target)) {
+        QCOMPARE(menu->menuAction()->statusTip(), expected);
+      } else {
+        QFAIL(qPrintable("no component for the hint row " + name));
+      }
+    }
+  }
+
+  void helpAboutShowsTheBoxInTheCurrentLanguage() {
+    auto program = Start();
+    TForm1& form = program->form;
+    Action(form, "FileItaliano")->trigger();
+    QString title;
+    QTimer::singleShot(0, &form, [&] {
+      auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      title = box->windowTitle();
+      box->accept();
+    });
+    Action(form, "HelpAbout")->trigger();
+    QCOMPARE(title, ToQString(TextFor(AboutTexts(), "Title", 103)));
+  }
+
+  // --- settings --------------------------------------------------------------------------
+
+  void firstStartUsesDefaultsAndQuittingWritesThemAll() {
+    auto program = Start();
+    TForm1& form = program->form;
+    QCOMPARE(form.windowTitle(), QString("Rotix Version 1.53"));
+    QVERIFY(form.GetCube() == TCube());
+    QCOMPARE(form.GetObserver().GetSpeed(), 3);
+    QCOMPARE(program->config.TrackBar1->value(), 5);
+    QVERIFY(!QFile::exists(QString::fromStdString(SettingsFile())));
+
+    Action(form, "FileExit")->trigger();
+
+    QVERIFY(!form.isVisible());
+    QVERIFY(errors.empty());
+    QCOMPARE(SettingsLines(), QStringList({"[Default Language]", "Language=100", "[Cube]",
+                                           "TopColor=0", "BottomColor=1", "LeftColor=2",
+                                           "FrontColor=3", "RightColor=4", "BackColor=5",
+                                           "[System]", "Speed=5"}));
+    // The second start animates at the speed written.
+    Program second(SettingsFile());
+    QCOMPARE(second.form.GetObserver().GetSpeed(), 5);
+  }
+
+  void storedValuesAreReadAndWrittenBack_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("cubeSpeed");
+    QTest::addColumn<int>("sliderSpeed");
+    QTest::addColumn<int>("topColor");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("writtenLanguage");
+    QTest::newRow("hexadecimal 0x0A") << QByteArray("[System]\nSpeed=0x0A\n") << 10 << 10 << 0
+                                      << "Rotix Version 1.53" << "Language=100";
+    QTest::newRow("hexadecimal $4") << QByteArray("[System]\nSpeed=$4\n") << 4 << 4 << 0
+                                    << "Rotix Version 1.53" << "Language=100";
+    QTest::newRow("text is the default") << QByteArray("[System]\nSpeed=fast\n") << 3 << 5 << 0
+                                         << "Rotix Version 1.53" << "Language=100";
+    QTest::newRow("99 is clamped") << QByteArray("[System]\nSpeed=99\n") << 10 << 10 << 0
+                                   << "Rotix Version 1.53" << "Language=100";
+    QTest::newRow("0 is clamped") << QByteArray("[System]\nSpeed=0\n") << 1 << 1 << 0
+                                  << "Rotix Version 1.53" << "Language=100";
+    QTest::newRow("unknown language stays")
+        << QByteArray("[Default Language]\nLanguage=105\n") << 3 << 5 << 0
+        << "Rotix Version 1.53" << "Language=105";
+    QTest::newRow("Italian") << QByteArray("[Default Language]\nLanguage=103\n") << 3 << 5 << 0
+                             << "Rotix Versione 1.53" << "Language=103";
+    QTest::newRow("yellow on top") << QByteArray("[Cube]\nTopColor=1\nBottomColor=0\n") << 3 << 5
+                                   << 1 << "Rotix Version 1.53" << "Language=100";
+    QTest::newRow("repeated colour gives the factory arrangement")
+        << QByteArray("[Cube]\nTopColor=3\n") << 3 << 5 << 0 << "Rotix Version 1.53"
+        << "Language=100";
+  }
+  void storedValuesAreReadAndWrittenBack() {
+    QFETCH(QByteArray, settings);
+    QFETCH(int, cubeSpeed);
+    QFETCH(int, sliderSpeed);
+    QFETCH(int, topColor);
+    QFETCH(QString, title);
+    QFETCH(QString, writtenLanguage);
+    WriteSettingsText(settings);
+    auto program = Start();
+    TForm1& form = program->form;
+    QCOMPARE(form.GetObserver().GetSpeed(), cubeSpeed);
+    QCOMPARE(program->config.TrackBar1->value(), sliderSpeed);
+    QCOMPARE(form.windowTitle(), title);
+    QVERIFY(form.GetCube().IsSolved());
+    QCOMPARE(form.GetCube().GetSide(Side::Top).GetFacelet(4), topColor);
+
+    form.close();
+
+    const QStringList lines = SettingsLines();
+    QVERIFY(lines.contains(writtenLanguage));
+    QVERIFY(lines.contains(QString("Speed=%1").arg(sliderSpeed)));
+    QVERIFY(lines.contains(QString("TopColor=%1").arg(topColor)));
+  }
+
+  void unwritableSettingsShowTheMessageAndTheWindowStillCloses() {
+    // A regular file where the folder should be: refused even to root.
+    QFile blocker(dir->path() + "/blocker");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const std::string path = (dir->path() + "/blocker/rotix.INI").toStdString();
+    Program program(path);
+    program.form.show();
+    program.form.GetCube() = ScrambledCube(3);
+
+    // A command that writes reports the error through the error display and goes on.
+    Action(program.form, "FileResetColors")->trigger();
+    QCOMPARE(errors.size(), std::size_t(1));
+    QCOMPARE(errors[0], "Unable to write to " + path);
+    QVERIFY(program.form.GetCube() == TCube());
+
+    QVERIFY(program.form.close());
+    QCOMPARE(errors.size(), std::size_t(2));
+    QCOMPARE(errors[1], "Unable to write to " + path);
+    QVERIFY(!program.form.isVisible());
+  }
+
+  void resetKeepsTheLanguageAndRebuildsTheStoredArrangement() {
+    WriteSettingsText("[Default Language]\nLanguage=100\n[Cube]\nTopColor=1\nBottomColor=0\n");
+    auto program = Start();
+    TForm1& form = program->form;
+    const TCube stored = form.GetCube();
+    Action(form, "FileNederlands")->trigger();
+    form.TwistExecute(0, true);
+    form.GetObserver().RotateView(30, 10);
+    const Vector defaultEye = Program(SettingsFile()).form.GetObserver().GetEye();
+
+    Action(form, "FileReset")->trigger();
+
+    QVERIFY(form.GetCube() == stored);
+    QCOMPARE(form.GetLanguageCode(), 101);
+    QVERIFY(form.GetObserver().GetEye() == defaultEye);
+
+    // Reset Colors stores the factory arrangement, which Reset then builds.
+    Action(form, "FileResetColors")->trigger();
+    form.TwistExecute(2, false);
+    Action(form, "FileReset")->trigger();
+    QVERIFY(form.GetCube() == TCube());
+    QVERIFY(SettingsLines().contains("TopColor=0"));
+    QVERIFY(SettingsLines().contains("Language=101"));
+  }
+
+  // --- dialogs ---------------------------------------------------------------------------
+
+  void speedDialogOkAppliesAndClosingRestores() {
+    auto program = Start();
+    TForm1& form = program->form;
+    Action(form, "FileNederlands")->trigger();
+    QString title;
+    QTimer::singleShot(0, &form, [&] {
+      title = program->config.windowTitle();
+      program->config.TrackBar1->setValue(8);
+      QTest::mouseClick(program->config.BitBtn1, Qt::LeftButton);
+    });
+    Action(form, "FileConfig")->trigger();
+    QCOMPARE(title, QString("Animatie Snelheid"));
+    QCOMPARE(form.GetObserver().GetSpeed(), 8);
+
+    QTimer::singleShot(0, &form, [&] {
+      program->config.TrackBar1->setValue(2);
+      program->config.close();
+    });
+    Action(form, "FileConfig")->trigger();
+    QCOMPARE(program->config.TrackBar1->value(), 8);
+    QCOMPARE(form.GetObserver().GetSpeed(), 8);
+    QVERIFY(!QFile::exists(QString::fromStdString(SettingsFile())));
+  }
+
+  void cancelledEntryChangesNothing() {
+    auto program = Start();
+    TForm1& form = program->form;
+    StartWalk(form);
+    const TCube before = form.GetCube();
+    QTimer::singleShot(0, &form, [] {
+      auto* entry = qobject_cast<TInvoerForm*>(QApplication::activeModalWidget());
+      QVERIFY(entry);
+      entry->reject();
+    });
+    Action(form, "FileNew")->trigger();
+    QVERIFY(form.GetCube() == before);
+    QVERIFY(form.NextButton->isEnabled());
+    QVERIFY(!QFile::exists(QString::fromStdString(SettingsFile())));
+  }
+
+  void acceptedEntryReplacesTheCubeAndStoresItsArrangement() {
+    auto program = Start();
+    TForm1& form = program->form;
+    StartWalk(form);
+    QTimer::singleShot(0, &form, [] {
+      auto* entry = qobject_cast<TInvoerForm*>(QApplication::activeModalWidget());
+      QVERIFY(entry);
+      // Each pass of nine facelets is one side: give the k-th side visited colour k.
+      const auto panels = entry->findChildren<ColorPanel*>();
+      for (int color = 0; color < 6; ++color) {
+        auto panel = std::find_if(panels.begin(), panels.end(),
+                                  [color](ColorPanel* p) { return p->TabOrder() == color; });
+        QVERIFY(panel != panels.end());
+        for (int f = 0; f < 9; ++f) entry->PanelClick(*panel);
+      }
+      entry->OKButtonClick();
+    });
+    Action(form, "FileNew")->trigger();
+
+    const TCube& cube = form.GetCube();
+    QVERIFY(cube.IsSolved());
+    QVERIFY(!form.NextButton->isEnabled());
+    const QStringList lines = SettingsLines();
+    const char* keys[] = {"TopColor", "BottomColor", "LeftColor",
+                          "FrontColor", "RightColor", "BackColor"};
+    for (int p = 0; p < 6; ++p) {
+      QVERIFY(lines.contains(QString("%1=%2").arg(keys[p]).arg(cube.GetSide(p).GetFacelet(4))));
+    }
+    QVERIFY(lines.contains("Speed=5"));
+  }
+
+  // --- cube files ------------------------------------------------------------------------
+
+  void savedCubeReopensFaceletForFacelet() {
+    auto program = Start();
+    TForm1& form = program->form;
+    const TCube scrambled = ScrambledCube(11);
+    form.GetCube() = scrambled;
+    const std::string path = (dir->path() + "/saved.cub").toStdString();
+    form.FileSaveAccept(path);
+    Action(form, "FileReset")->trigger();
+    QVERIFY(form.GetCube() == TCube());
+
+    form.FileOpenAccept(path);
+
+    QVERIFY(form.GetCube() == scrambled);
+  }
+
+  void refusedCubeFileChangesNothing_data() {
+    QTest::addColumn<QByteArray>("content");  // empty: no file at all
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing file") << QByteArray() << "Cannot open file";
+    QTest::newRow("not a number") << QByteArray("0\r\nx\r\n") << "'x' is not a valid integer value";
+    QTest::newRow("too short") << QByteArray("0\r\n0\r\n") << "List index out of bounds (2)";
+  }
+  void refusedCubeFileChangesNothing() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    auto program = Start();
+    TForm1& form = program->form;
+    const QString path = dir->path() + "/bad.cub";
+    if (!content.isEmpty()) {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(content);
+    }
+    StartWalk(form);
+    const TCube before = form.GetCube();
+
+    RunGuarded([&] { form.FileOpenAccept(path.toStdString()); });
+
+    QCOMPARE(errors.size(), std::size_t(1));
+    QVERIFY2(QString::fromStdString(errors[0]).startsWith(message), errors[0].c_str());
+    QVERIFY(form.GetCube() == before);
+    QVERIFY(form.NextButton->isEnabled());
+  }
+};
+
+QTEST_MAIN(TestMain)
+#include "tst_Main.moc"
