@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -131,7 +132,7 @@ TEST(WaarnemerView, DragTurnsTheViewAndResetRestoresItExactly) {
   canvas.Clear();
   observer.RotateView(-10, 0);
   EXPECT_EQ(observer.Project(MakeVector(1, 0, 0), observer.GetRight(), observer.GetUp()).x, 103);
-  EXPECT_NEAR(std::acos(Dot(eye, observer.GetEye())) * 180 / M_PI, 9.09, 0.01);
+  EXPECT_NEAR(std::acos(Dot(eye, observer.GetEye())) * 180 / std::numbers::pi, 9.09, 0.01);
   EXPECT_NEAR(Length(Subtract(observer.GetUp(), up)), 0.0, 1e-12);
   EXPECT_EQ(canvas.Polygons().size(), 30u) << "RotateView redraws";
 
@@ -157,8 +158,8 @@ TEST(WaarnemerView, OneLargeMoveTurnsLessThanManySmallOnes) {
   const Vector eye = once.GetEye();
   once.RotateView(100, 0);
   for (int i = 0; i < 100; ++i) stepwise.RotateView(1, 0);
-  EXPECT_NEAR(std::acos(Dot(eye, once.GetEye())) * 180 / M_PI, 58.0, 0.05);
-  EXPECT_NEAR(std::acos(Dot(eye, stepwise.GetEye())) * 180 / M_PI, 91.7, 0.05);
+  EXPECT_NEAR(std::acos(Dot(eye, once.GetEye())) * 180 / std::numbers::pi, 58.0, 0.05);
+  EXPECT_NEAR(std::acos(Dot(eye, stepwise.GetEye())) * 180 / std::numbers::pi, 91.7, 0.05);
 }
 
 TEST(WaarnemerView, SetSpeedClampsToOneToTen) {
