@@ -17,6 +17,14 @@
 
 namespace {
 
+// The font the window is designed with; font matching finds the nearest face elsewhere.
+QFont DesignedFont() {
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(11);
+  return font;
+}
+
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -25,6 +33,7 @@ QString ToQString(std::string_view text) {
 
 TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
   setFixedSize(356, 347);
+  setFont(DesignedFont());
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
@@ -93,7 +102,11 @@ QLabel* TAboutBox::AddLink(const char* name, int left, int top) {
   QFont font = label->font();
   // A font of its own, like ProductName's: family and size do not follow the box's font.
   font.setFamily(font.family());
-  font.setPointSizeF(font.pointSizeF());
+  if (font.pixelSize() > 0) {
+    font.setPixelSize(font.pixelSize());
+  } else {
+    font.setPointSizeF(font.pointSizeF());
+  }
   font.setUnderline(true);
   label->setFont(font);
   QPalette palette = label->palette();

@@ -19,6 +19,14 @@
 
 namespace {
 
+// The font the window is designed with; font matching finds the nearest face elsewhere.
+QFont DesignedFont() {
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(11);
+  return font;
+}
+
 constexpr int kEmpty = 6;
 constexpr int kBlink = 7;
 
@@ -49,6 +57,7 @@ bool AskWithMessageBox(QWidget* parent, const std::string& text, const std::stri
 
 TInvoerForm::TInvoerForm(QWidget* owner) : QDialog(owner) {
   setFixedSize(456, 289);
+  setFont(DesignedFont());
   setWindowTitle(QString());
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());

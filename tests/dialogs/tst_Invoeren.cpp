@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/EntryDriver.h"
 #include "dialogs/Invoeren.h"
 #include "lang/InvoerTexts.h"
 #include "model/Scramble.h"
@@ -22,13 +23,6 @@ constexpr int kBlack = 7;
 QString Text(std::string_view row, int code = kEnglishCode) {
   const std::string_view t = TextFor(InvoerTexts(), row, code);
   return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-}
-
-// The whole-cube turns the dialog makes when the entry reaches side `sideNumber` (1..6
-// forwards; 6 wraps to a new pass).
-void TurnForSide(TCube& cube, int sideNumber) {
-  static const std::vector<std::vector<int>> kForward = {{}, {4}, {4}, {4}, {1}, {0, 0}, {1, 2}};
-  for (int code : kForward[sideNumber]) cube.RotateCube(code);
 }
 
 // A scrambled cube with one edge flipped in place: right counts and centres, no solution.
@@ -49,9 +43,7 @@ struct EntryForm {
     timer()->stop();
   }
 
-  ColorPanel* panel(int color) {
-    return form.findChild<ColorPanel*>(QStringLiteral("Panel%1").arg(color));
-  }
+  ColorPanel* panel(int color) { return FindColorPanel(form, color); }
   QStringList captions() {
     QStringList list;
     for (int i = 0; i < 6; ++i) list << panel(i)->text();
@@ -63,16 +55,7 @@ struct EntryForm {
   int front(int facelet) { return form.GetCube().GetSide(Side::Front).GetFacelet(facelet); }
   void click(int color) { QTest::mouseClick(panel(color), Qt::LeftButton); }
 
-  // Clicks the colours of `target` in the order the dialog asks for them, turning a copy
-  // the way the dialog turns its cube. Returns that copy, as the dialog's cube should be.
-  TCube enter(const TCube& target) {
-    TCube copy = target;
-    for (int n = 0; n < 54; ++n) {
-      click(copy.GetSide(Side::Front).GetFacelet(n % 9));
-      if (n % 9 == 8) TurnForSide(copy, n / 9 + 1);
-    }
-    return copy;
-  }
+  TCube enter(const TCube& target) { return EnterCube(form, target); }
 
   // Colour value of the picture at the middle of facelet `f` of the Front.
   ColorValue pixel(int f) {

@@ -1,0 +1,106 @@
+// A cube typed into the entry dialog from the main window's New Cube command becomes the
+// displayed cube, and the solve run then solves it; Cancel changes nothing.
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "app/Main.h"
+#include "dialogs/About.h"
+#include "dialogs/Configuration.h"
+#include "dialogs/EntryDriver.h"
+#include "dialogs/Invoeren.h"
+#include "lang/MainTexts.h"
+#include "model/Scramble.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// Runs `drive` on the entry dialog as soon as the command has opened it modally.
+void WhenEntryDialogOpens(std::function<void(TInvoerForm&)> drive, int attempts = 200) {
+  QTimer::singleShot(10, [drive = std::move(drive), attempts]() mutable {
+    if (auto* dialog = qobject_cast<TInvoerForm*>(QApplication::activeModalWidget())) {
+      drive(*dialog);
+    } else if (attempts > 0) {
+      WhenEntryDialogOpens(std::move(drive), attempts - 1);
+    }
+  });
+}
+
+struct MainWindow {
+  MainWindow() : form(settings()), config(&form, settings()), about(&form) {
+    form.AttachDialogs(config, about);
+  }
+  std::string settings() const { return QFile::encodeName(dir.filePath("rotix.INI")).toStdString(); }
+
+  QTemporaryDir dir;
+  TForm1 form;
+  TConfigForm config;
+  TAboutBox about;
+};
+
+}  // namespace
+
+class TestEntryFlow : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void enteredCubeIsSolvedInTheMainWindow();
+  void cancelLeavesTheCubeAsItWas();
+
+ private:
+  NoPauseScope noPause_;
+};
+
+void TestEntryFlow::enteredCubeIsSolvedInTheMainWindow() {
+  MainWindow w;
+  QVERIFY(w.dir.isValid());
+  const TCube target = ScrambledCube(21);
+  TCube entered;
+  bool driven = false;
+  WhenEntryDialogOpens([&](TInvoerForm& dialog) {
+    entered = EnterCube(dialog, target);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+    driven = true;
+  });
+  w.form.FileNewExecute();
+  QVERIFY(driven);
+  QVERIFY(w.form.GetCube() == entered);
+  QVERIFY(!w.form.GetCube().IsSolved());
+  QVERIFY(QFile::exists(QString::fromStdString(w.settings())));
+
+  w.form.SolveExecute();
+  QVERIFY(w.form.NextButton->isEnabled());
+  int steps = 0;
+  while (w.form.NextButton->isEnabled() && steps < 500) {
+    QTest::mouseClick(w.form.NextButton, Qt::LeftButton);
+    ++steps;
+  }
+  const std::string_view finished =
+      TextFor(MainCaptions(), "FinishedText", w.form.GetLanguageCode());
+  QCOMPARE(w.form.Label1->text(), QString::fromUtf8(finished.data(), finished.size()));
+  QVERIFY(w.form.GetCube().IsSolved());
+}
+
+void TestEntryFlow::cancelLeavesTheCubeAsItWas() {
+  MainWindow w;
+  w.form.TwistExecute(2, true);
+  const TCube before = w.form.GetCube();
+  bool driven = false;
+  WhenEntryDialogOpens([&](TInvoerForm& dialog) {
+    for (int color : {0, 1, 2, 3}) QTest::mouseClick(FindColorPanel(dialog, color), Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("CancelButton"), Qt::LeftButton);
+    driven = true;
+  });
+  w.form.FileNewExecute();
+  QVERIFY(driven);
+  QVERIFY(w.form.GetCube() == before);
+  QVERIFY(!QFile::exists(QString::fromStdString(w.settings())));
+}
+
+QTEST_MAIN(TestEntryFlow)
+#include "tst_EntryFlow.moc"
