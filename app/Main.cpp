@@ -132,8 +132,9 @@ void TForm1::BuildControls() {
   Label2->setGeometry(8, 16, 249, 18);
   Label1 = new QLabel(Panel1);
   Label1->setObjectName("Label1");
-  Label1->setGeometry(8, 36, 249, 34);
+  Label1->setGeometry(8, 40, 249, 30);
   Label1->setWordWrap(true);
+  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   PrevButton = new QPushButton(style()->standardIcon(QStyle::SP_ArrowLeft), QString(), Panel1);
   PrevButton->setObjectName("PrevButton");
