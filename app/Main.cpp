@@ -31,12 +31,9 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/PictureWidget.h"
 #include "solver/Orientation.h"
+#include "platform/qt/WindowText.h"
 
 namespace {
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // File names go to the core in the file system's own encoding.
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -84,10 +81,7 @@ int InverseRotation(int code) {
 TForm1::TForm1(std::string settingsPath, QWidget* parent)
     : QMainWindow(parent), settingsPath_(std::move(settingsPath)) {
   setObjectName("Form1");
-  QFont designed("MS Sans Serif");
-  designed.setStyleHint(QFont::SansSerif);
-  designed.setPixelSize(11);
-  setFont(designed);
+  setFont(DesignedFont());
 
   BuildControls();
   BuildMenus();

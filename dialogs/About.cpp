@@ -14,22 +14,7 @@
 #include "dialogs/Vista.h"
 #include "lang/AboutTexts.h"
 #include "lang/MainTexts.h"
-
-namespace {
-
-// The font the window is designed with; font matching finds the nearest face elsewhere.
-QFont DesignedFont() {
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(11);
-  return font;
-}
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
+#include "platform/qt/WindowText.h"
 
 TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
   setFixedSize(356, 347);

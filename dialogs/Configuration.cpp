@@ -9,14 +9,7 @@
 #include "lang/ConfigTexts.h"
 #include "lang/Language.h"
 #include "platform/IniFile.h"
-
-namespace {
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
+#include "platform/qt/WindowText.h"
 
 TConfigForm::TConfigForm(QWidget* owner, const std::string& settingsPath)
     : QDialog(owner),
@@ -26,10 +19,7 @@ TConfigForm::TConfigForm(QWidget* owner, const std::string& settingsPath)
       Label3(new QLabel(this)),
       BitBtn1(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this)) {
   setObjectName("ConfigForm");
-  QFont designed("MS Sans Serif");
-  designed.setStyleHint(QFont::SansSerif);
-  designed.setPixelSize(11);
-  setFont(designed);
+  setFont(DesignedFont());
 
   Label1->setObjectName("Label1");
   Label1->setGeometry(24, 16, 150, 16);

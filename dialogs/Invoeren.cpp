@@ -15,24 +15,14 @@
 #include "lang/InvoerTexts.h"
 #include "platform/qt/ColorPanel.h"
 #include "platform/qt/PictureWidget.h"
+#include "platform/qt/WindowText.h"
 #include "solver/Oplossing.h"
 
 namespace {
 
-// The font the window is designed with; font matching finds the nearest face elsewhere.
-QFont DesignedFont() {
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(11);
-  return font;
-}
-
 constexpr int kEmpty = 6;
 constexpr int kBlink = 7;
 
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QColor ToQColor(ColorValue v) {
   return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
