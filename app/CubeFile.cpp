@@ -43,13 +43,10 @@ void ParseCubeText(std::string_view text, TCube& cube) {
     colors[i] = *value;
   }
   // The twist commands and the solve run find sides by their centre colours.
-  std::array<bool, 6> seen{};
-  for (int p = 0; p < 6; ++p) {
-    int centre = colors[9 * p + 4];
-    if (seen[centre]) {
-      throw CubeFileError("The centres of the cube must carry 6 different colours");
-    }
-    seen[centre] = true;
+  std::array<int, 6> centres{};
+  for (int p = 0; p < 6; ++p) centres[p] = colors[9 * p + 4];
+  if (!IsColorArrangement(centres)) {
+    throw CubeFileError("The centres of the cube must carry 6 different colours");
   }
 
   for (int p = 0; p < 6; ++p) {

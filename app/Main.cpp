@@ -461,12 +461,12 @@ bool TForm1::Walking() const {
 char TForm1::StepKind() const { return SolutionText[3 * StepIndex]; }
 int TForm1::StepDigit() const { return SolutionText[3 * StepIndex + 1] - '0'; }
 char TForm1::StepSign() const { return SolutionText[3 * StepIndex + 2]; }
+int TForm1::RepeatCount() const { return StepSign() == '2' ? 2 : 1; }
 bool TForm1::AtEnd() const { return 3 * StepIndex >= static_cast<int>(SolutionText.size()); }
 
 bool TForm1::PlayRotations() {
   while (!AtEnd() && StepKind() == 'R') {
-    const int repeat = StepSign() == '2' ? 2 : 1;
-    for (int i = 0; i < repeat; ++i) Observer->AnimateRotation(StepDigit());
+    for (int i = 0; i < RepeatCount(); ++i) Observer->AnimateRotation(StepDigit());
     ++StepIndex;
   }
   return AtEnd();
@@ -491,17 +491,21 @@ void TForm1::ShowFinished() {
   Label2->hide();
 }
 
+void TForm1::ShowScrewdriver() {
+  PrevButton->setEnabled(false);
+  NextButton->setEnabled(false);
+  Label1->setText(ToQString(ScrewdriverText));
+  Label1->show();
+  Label2->hide();
+}
+
 void TForm1::SolveCube() {
   OrientationResult best = FindBestOrientation(*Cube);
   if (!best.searched) {
     // Centres that repeat a colour: refused before any turn.
     Solver.reset();
     SolutionText.clear();
-    PrevButton->setEnabled(false);
-    NextButton->setEnabled(false);
-    Label1->setText(ToQString(ScrewdriverText));
-    Label1->show();
-    Label2->hide();
+    ShowScrewdriver();
     return;
   }
   for (int code : best.rotations) Observer->AnimateRotation(code);
@@ -509,11 +513,7 @@ void TForm1::SolveCube() {
   SolutionText = Solver->GetSteps();
 
   if (Solver->GetStepCount() < 0) {
-    PrevButton->setEnabled(false);
-    NextButton->setEnabled(false);
-    Label1->setText(ToQString(ScrewdriverText));
-    Label1->show();
-    Label2->hide();
+    ShowScrewdriver();
     return;
   }
   StepIndex = 0;
@@ -530,8 +530,7 @@ void TForm1::SolveCube() {
 
 void TForm1::NextButtonClick() {
   if (!Walking()) return;
-  const int repeat = StepSign() == '2' ? 2 : 1;
-  for (int i = 0; i < repeat; ++i) Observer->AnimateTwist(StepDigit(), StepSign() == '+');
+  for (int i = 0; i < RepeatCount(); ++i) Observer->AnimateTwist(StepDigit(), StepSign() == '+');
   ++StepIndex;
   ++TwistsDone;
   if (PlayRotations()) {
@@ -547,12 +546,10 @@ void TForm1::PrevButtonClick() {
   --TwistsDone;
   --StepIndex;
   while (StepKind() == 'R') {
-    const int repeat = StepSign() == '2' ? 2 : 1;
-    for (int i = 0; i < repeat; ++i) Observer->AnimateRotation(InverseRotation(StepDigit()));
+    for (int i = 0; i < RepeatCount(); ++i) Observer->AnimateRotation(InverseRotation(StepDigit()));
     --StepIndex;
   }
-  const int repeat = StepSign() == '2' ? 2 : 1;
-  for (int i = 0; i < repeat; ++i) Observer->AnimateTwist(StepDigit(), StepSign() != '+');
+  for (int i = 0; i < RepeatCount(); ++i) Observer->AnimateTwist(StepDigit(), StepSign() != '+');
   NextButton->setEnabled(true);
   if (TwistsDone == 0) PrevButton->setEnabled(false);
   ShowWalkPosition();

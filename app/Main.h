@@ -88,10 +88,12 @@ class TForm1 : public QMainWindow {
   bool Walking() const;
   void ShowWalkPosition();
   void ShowFinished();
+  void ShowScrewdriver();
   // The step at StepIndex: 'T' or 'R', its digit and its third character.
   char StepKind() const;
   int StepDigit() const;
   char StepSign() const;
+  int RepeatCount() const;  // 2 for a half-turn step, else 1
   bool AtEnd() const;
   // Plays the rotation steps from StepIndex on; true when the walk reached its end.
   bool PlayRotations();

@@ -1,5 +1,7 @@
 #include "app/Settings.h"
 
+#include "model/Kubus.h"
+
 namespace {
 
 constexpr const char* kLanguageSection = "Default Language";
@@ -8,16 +10,6 @@ constexpr const char* kSystemSection = "System";
 // Keys of side positions 0..5.
 constexpr std::array<const char*, 6> kColorKeys = {"TopColor",   "BottomColor", "LeftColor",
                                                    "FrontColor", "RightColor",  "BackColor"};
-
-// Six different codes 0..5: a cube the twist commands, the view and the solver can handle.
-bool IsArrangement(const std::array<int, 6>& colors) {
-  std::array<bool, 6> seen{};
-  for (int color : colors) {
-    if (color < 0 || color > 5 || seen[color]) return false;
-    seen[color] = true;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -34,7 +26,7 @@ Settings ReadSettings(const IniFile& ini) {
   settings.languageCode = ini.ReadInteger(kLanguageSection, "Language", 100);
   std::array<int, 6> colors{};
   for (int p = 0; p < 6; ++p) colors[p] = ini.ReadInteger(kCubeSection, kColorKeys[p], p);
-  if (IsArrangement(colors)) settings.colors = colors;
+  if (IsColorArrangement(colors)) settings.colors = colors;
   settings.speed = ini.ReadInteger(kSystemSection, "Speed", 3);
   return settings;
 }

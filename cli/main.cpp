@@ -104,7 +104,11 @@ int Solve(const std::vector<std::string>& args) {
       std::cerr << "The cube cannot be solved.\n";
       return 1;
     }
-    for (int code : result.rotations) line += "R" + std::to_string(code) + "+";
+    for (int code : result.rotations) {
+      line += 'R';
+      line += std::to_string(code);
+      line += '+';
+    }
     line += result.solution->GetSteps();
   } else {
     Oplossing solution(cube);

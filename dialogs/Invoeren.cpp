@@ -14,6 +14,7 @@
 
 #include "lang/InvoerTexts.h"
 #include "platform/qt/ColorPanel.h"
+#include "platform/qt/ImageCanvas.h"
 #include "platform/qt/PictureWidget.h"
 #include "platform/qt/WindowText.h"
 #include "solver/Oplossing.h"
@@ -22,12 +23,6 @@ namespace {
 
 constexpr int kEmpty = 6;
 constexpr int kBlink = 7;
-
-
-QColor ToQColor(ColorValue v) {
-  return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
-                static_cast<int>((v >> 16) & 0xFF));
-}
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
                         QStyle::StandardPixmap glyph, QRect geometry) {

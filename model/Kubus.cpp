@@ -201,6 +201,15 @@ void TCube::ResetColors() {
   }
 }
 
+bool IsColorArrangement(const std::array<int, 6>& colors) {
+  std::array<bool, 6> seen{};
+  for (int color : colors) {
+    if (color < 0 || color > 5 || seen[color]) return false;
+    seen[color] = true;
+  }
+  return true;
+}
+
 bool TCube::IsSolved() const {
   for (const CubeSide& side : sides_) {
     for (int f = 0; f < 9; ++f) {

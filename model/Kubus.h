@@ -75,6 +75,10 @@ struct FaceletPlace {
   int facelet;
 };
 
+// Six different colour codes 0..5, one per side position: a colour arrangement the twist
+// commands, the view and the solver can work with.
+bool IsColorArrangement(const std::array<int, 6>& colors);
+
 // Facelet places of the corner and edge slots, in the order the searches compare them.
 extern const std::array<std::array<FaceletPlace, 3>, 8> kCornerSlots;
 extern const std::array<std::array<FaceletPlace, 2>, 12> kEdgeSlots;

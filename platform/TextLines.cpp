@@ -70,15 +70,6 @@ std::optional<int> ParseInteger(std::string_view text) {
   return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-std::string JoinLinesCrLf(std::span<const std::string> lines) {
-  std::string text;
-  for (const std::string& line : lines) {
-    text += line;
-    text += "\r\n";
-  }
-  return text;
-}
-
 namespace {
 
 // Closes the descriptor when the scope ends.

@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,9 +10,6 @@
 // Lines end at CR, LF or the pair CR LF; a last line without a break counts, a final
 // break does not start another line. The views point into `text`.
 std::vector<std::string_view> SplitLines(std::string_view text);
-
-// Each line followed by CR LF.
-std::string JoinLinesCrLf(std::span<const std::string> lines);
 
 // A 32-bit integer: blanks around it allowed, an optional sign, then decimal digits or
 // hexadecimal digits after "0x", "0X" or "$". Anything else, or a value out of range, is

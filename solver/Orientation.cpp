@@ -27,13 +27,9 @@ void TurnColorToTop(TCube& cube, int color) {
 }
 
 bool HasSixDistinctCentres(const TCube& cube) {
-  std::array<bool, 6> seen{};
-  for (int side = 0; side < 6; ++side) {
-    const int color = Centre(cube, side);
-    if (color < 0 || color > 5 || seen[color]) return false;
-    seen[color] = true;
-  }
-  return true;
+  std::array<int, 6> centres{};
+  for (int side = 0; side < 6; ++side) centres[side] = Centre(cube, side);
+  return IsColorArrangement(centres);
 }
 
 OrientationResult FindBestOrientation(const TCube& cube) {

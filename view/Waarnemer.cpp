@@ -139,9 +139,7 @@ void Waarnemer::DrawBlock(Vector e, Vector r, Vector u, const Block& block) {
   }
 }
 
-void Waarnemer::AnimateTwist(int p, bool clockwise) {
-  if (p < 0 || p > 5) return;
-
+void Waarnemer::SetUpTwistBlocks(int p) {
   const CubeSide& turning = cube_.GetSide(p);
   const Vector n = turning.GetNormal();
   const auto isCornerOfP = [&](int k) {
@@ -151,51 +149,54 @@ void Waarnemer::AnimateTwist(int p, bool clockwise) {
     return false;
   };
 
-  int done = 0;
-  while (done < 90) {
+  turningBlock_.points = cubeBlock_.points;
+  stillBlock_.points = cubeBlock_.points;
+  for (int k = 0; k < 8; ++k) {
+    if (isCornerOfP(k)) {
+      stillBlock_.points[k] = Add(stillBlock_.points[k], Scale(n, kStillOffset));
+    } else {
+      turningBlock_.points[k] = Add(turningBlock_.points[k], Scale(n, kTurningOffset));
+    }
+  }
+
+  turningBlock_.ranges = cubeBlock_.ranges;
+  stillBlock_.ranges = cubeBlock_.ranges;
+  stillBlock_.ranges[p].colTo = 0;
+  stillBlock_.ranges[p].rowTo = 0;
+  for (int s = 0; s < 6; ++s) {
+    if (s == p) continue;
+    int m = 0;
+    while (m < 4 && cube_.GetSide(s).GetNeighbor(m) != p) ++m;
+    FaceletRange& turn = turningBlock_.ranges[s];
+    FaceletRange& still = stillBlock_.ranges[s];
+    // The strip of each neighbour next to p turns with the layer.
+    switch (m) {
+      case 0: turn.rowTo = 1; still.rowFrom = 1; break;
+      case 1: turn.colFrom = 2; still.colTo = 2; break;
+      case 2: turn.rowFrom = 2; still.rowTo = 2; break;
+      case 3: turn.colTo = 1; still.colFrom = 1; break;
+      default:  // the side opposite p
+        turn.colTo = 0;
+        turn.rowTo = 0;
+        break;
+    }
+  }
+}
+
+void Waarnemer::AnimateTwist(int p, bool clockwise) {
+  if (p < 0 || p > 5) return;
+
+  // The blocks are the same in every frame; only the angle grows.
+  SetUpTwistBlocks(p);
+  // The view turns the other way, so Left and Right take the opposite sign to show
+  // every clockwise twist clockwise from outside its side.
+  const int step = (p == 2 || p == 4) == clockwise ? -speed_ : speed_;
+  for (int done = 0; done < 90; done += speed_) {
     Pause(kFramePause);
-
-    turningBlock_.points = cubeBlock_.points;
-    stillBlock_.points = cubeBlock_.points;
-    for (int k = 0; k < 8; ++k) {
-      if (isCornerOfP(k)) {
-        stillBlock_.points[k] = Add(stillBlock_.points[k], Scale(n, kStillOffset));
-      } else {
-        turningBlock_.points[k] = Add(turningBlock_.points[k], Scale(n, kTurningOffset));
-      }
-    }
-
-    turningBlock_.ranges = cubeBlock_.ranges;
-    stillBlock_.ranges = cubeBlock_.ranges;
-    stillBlock_.ranges[p].colTo = 0;
-    stillBlock_.ranges[p].rowTo = 0;
-    for (int s = 0; s < 6; ++s) {
-      if (s == p) continue;
-      int m = 0;
-      while (m < 4 && cube_.GetSide(s).GetNeighbor(m) != p) ++m;
-      FaceletRange& turn = turningBlock_.ranges[s];
-      FaceletRange& still = stillBlock_.ranges[s];
-      // The strip of each neighbour next to p turns with the layer.
-      switch (m) {
-        case 0: turn.rowTo = 1; still.rowFrom = 1; break;
-        case 1: turn.colFrom = 2; still.colTo = 2; break;
-        case 2: turn.rowFrom = 2; still.rowTo = 2; break;
-        case 3: turn.colTo = 1; still.colFrom = 1; break;
-        default:  // the side opposite p
-          turn.colTo = 0;
-          turn.rowTo = 0;
-          break;
-      }
-    }
-
-    // The view turns the other way, so Left and Right take the opposite sign to show
-    // every clockwise twist clockwise from outside its side.
-    const bool subtract = (p == 2 || p == 4) == clockwise;
-    turnAngle_ += subtract ? -speed_ : speed_;
+    turnAngle_ += step;
     turnAxis_ = p;
     Draw();
     image_.RepaintNow();
-    done += speed_;
   }
 
   turnAngle_ = 0;

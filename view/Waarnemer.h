@@ -49,6 +49,7 @@ class Waarnemer {
   int GetTurnAngle() const { return turnAngle_; }
 
  private:
+  void SetUpTwistBlocks(int p);
   void DrawFrame();
 
   TCube& cube_;

@@ -5,6 +5,11 @@
 
 #include "platform/Canvas.h"
 
+class QColor;
+
+// Colour values keep red in the low byte; Qt wants the three parts.
+QColor ToQColor(ColorValue color);
+
 class ImageCanvas : public Canvas {
  public:
   // A new picture of that size, white.

@@ -22,6 +22,14 @@ struct Result {
   std::string err;
 };
 
+// A path quoted for the shell.
+std::string Quoted(const fs::path& path) {
+  std::string quoted = "'";
+  quoted += path.string();
+  quoted += "'";
+  return quoted;
+}
+
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
@@ -51,7 +59,7 @@ class CliTest : public ::testing::Test {
   std::string Write(const std::string& name, const std::string& text) {
     fs::path path = dir_ / name;
     std::ofstream(path, std::ios::binary) << text;
-    return "'" + path.string() + "'";
+    return Quoted(path);
   }
 
   std::string WriteCube(const std::string& name, const TCube& cube) {
@@ -149,7 +157,7 @@ TEST_F(CliTest, RefusedInputAndWrongUseExitTwo) {
   Result refused = Run("solve " + shortFile);
   EXPECT_EQ(refused.code, 2);
   EXPECT_NE(refused.err.find("List index out of bounds (53)"), std::string::npos) << refused.err;
-  Result missing = Run("check '" + (dir_ / "none.cub").string() + "'");
+  Result missing = Run("check " + Quoted(dir_ / "none.cub"));
   EXPECT_EQ(missing.code, 2);
   EXPECT_NE(missing.err.find("Cannot open file"), std::string::npos);
   Result badSteps = Run("apply " + WriteCube("c.cub", TCube()) + " T6+");
@@ -168,7 +176,7 @@ TEST_F(CliTest, RefusedInputAndWrongUseExitTwo) {
 
 TEST_F(CliTest, RenderWritesAPngPicture) {
   fs::path png = dir_ / "cube.png";
-  Result r = Run("render " + WriteCube("c.cub", TCube()) + " '" + png.string() + "' --drag 10,5");
+  Result r = Run("render " + WriteCube("c.cub", TCube()) + " " + Quoted(png) + " --drag 10,5");
   ASSERT_EQ(r.code, 0) << r.err;
   std::string bytes = ReadAll(png);
   ASSERT_GE(bytes.size(), 8u);
