@@ -43,7 +43,8 @@ bool AskWithMessageBox(QWidget* parent, const std::string& text, const std::stri
 TInvoerForm::TInvoerForm(QWidget* owner) : QDialog(owner) {
   setFixedSize(456, 289);
   setFont(DesignedFont());
-  setWindowTitle(QString());
+  // The title bar stays empty; for an empty title Qt would show the program's name.
+  setWindowTitle(QStringLiteral(" "));
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }

@@ -26,6 +26,8 @@ class Canvas {
   virtual void Polygon(const std::array<Point, 4>& points) = 0;
 };
 
+// Whatever is drawn on its canvas reaches the screen by itself at the next turn of the
+// event loop; RepaintNow is for the animation, which keeps the loop waiting.
 class PictureControl {
  public:
   virtual ~PictureControl() = default;

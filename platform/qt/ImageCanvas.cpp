@@ -36,6 +36,8 @@ void ImageCanvas::FillRect(int left, int top, int right, int bottom) {
   painter.fillRect(left, bottom - 1, width, 1, pen);
   painter.fillRect(left, top, 1, height, pen);
   painter.fillRect(right - 1, top, 1, height, pen);
+  painter.end();
+  Changed();
 }
 
 void ImageCanvas::Polygon(const std::array<Point, 4>& points) {
@@ -54,6 +56,7 @@ void ImageCanvas::Polygon(const std::array<Point, 4>& points) {
   }
   const QRgb pen = ToQColor(pen_).rgb();
   for (int k = 0; k < 4; ++k) DrawLine(points[k], points[(k + 1) % 4], pen);
+  Changed();
 }
 
 // Qt's own aliased lines may miss their end pixels on slanted edges; this one runs

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <functional>
 
 #include "platform/Canvas.h"
 
@@ -21,13 +22,20 @@ class ImageCanvas : public Canvas {
   void FillRect(int left, int top, int right, int bottom) override;
   void Polygon(const std::array<Point, 4>& points) override;
 
+  // Called after every drawing operation, so the widget showing the picture can follow it.
+  void SetChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }
+
   QImage& Image() { return image_; }
   const QImage& Image() const { return image_; }
 
  private:
   void DrawLine(Point from, Point to, QRgb color);
+  void Changed() const {
+    if (changed_) changed_();
+  }
 
   QImage image_;
   ColorValue pen_ = 0;
   ColorValue fill_ = 0xFFFFFF;
+  std::function<void()> changed_;
 };

@@ -6,6 +6,9 @@
 PictureWidget::PictureWidget(int width, int height, QWidget* parent)
     : QWidget(parent), canvas_(std::make_unique<ImageCanvas>(width, height)) {
   setFixedSize(width, height);
+  // Whatever is drawn reaches the screen at the next turn of the event loop; update()
+  // gathers the many polygons of one picture into one paint.
+  canvas_->SetChangeHandler([this] { update(); });
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Moves are reported with or without a pressed button; the receiver decides.
   setMouseTracking(true);

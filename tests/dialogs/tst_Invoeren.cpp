@@ -114,7 +114,9 @@ void TestInvoeren::newDialogIsGreyWithFullCountsAndBlinksFaceletZero() {
   }
   QVERIFY(!e.button("OKButton")->isEnabled());
   QCOMPARE(e.status(), Text("ColorsText"));
-  QCOMPARE(e.form.windowTitle(), QString());
+  // Not empty: for an empty title Qt puts the program's name in the title bar.
+  QVERIFY(!e.form.windowTitle().isEmpty());
+  QVERIFY(e.form.windowTitle().trimmed().isEmpty());
 
   const ColorValue grey = e.form.GetObserver().GetColor(kGrey);
   QCOMPARE(grey, ColorValue(192 + 256 * 192 + 65536 * 192));
@@ -322,7 +324,9 @@ void TestInvoeren::languageTexts() {
   }
   QCOMPARE(buttons, 5);
   QCOMPARE(e.status(), Text("ColorsText", code));
-  QCOMPARE(e.form.windowTitle(), QString());
+  // Not empty: for an empty title Qt puts the program's name in the title bar.
+  QVERIFY(!e.form.windowTitle().isEmpty());
+  QVERIFY(e.form.windowTitle().trimmed().isEmpty());
 
   TCube repeated;
   repeated.GetSide(Side::Front).SetFacelet(4, Side::Left);

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QTest>
 #include <tuple>
 #include <vector>
+
+#include "model/Kubus.h"
+#include "view/Waarnemer.h"
 
 namespace {
 
@@ -19,6 +24,31 @@ class PictureWidgetTest : public testing::Test {
   }
   static inline QApplication* app_ = nullptr;
 };
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
+
+// Lets the event loop run until `done` holds or a second has passed.
+template <typename Condition>
+bool ProcessEventsUntil(Condition done) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < 1000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QTest::qWait(5);
+  }
+  return done();
+}
 
 TEST_F(PictureWidgetTest, HasAFixedSizeAndAWhitePictureTheCanvasDrawsOn) {
   PictureWidget widget(265, 250);
@@ -58,6 +88,32 @@ TEST_F(PictureWidgetTest, ReportsPressMoveAndReleaseOfAnyButtonInPicturePixels) 
   const std::vector<std::tuple<char, int, int>> expected = {
       {'d', 30, 40}, {'m', 35, 38}, {'u', 36, 37}, {'m', 50, 60}, {'d', 1, 2}};
   EXPECT_EQ(events, expected);
+}
+
+// The screen must follow the picture: a drawing outside an animation, which never calls
+// RepaintNow, still reaches the widget as a paint at the next turn of the event loop.
+TEST_F(PictureWidgetTest, EveryDrawingSchedulesAPaintWithoutRepaintNow) {
+  PictureWidget widget(250, 250);
+  TCube cube;
+  Waarnemer observer(cube, widget);
+  widget.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+  PaintCounter paints(widget);
+  ProcessEventsUntil([] { return false; });  // let the first paint pass
+
+  const std::vector<std::pair<const char*, std::function<void()>>> drawings = {
+      {"Draw", [&] { observer.Draw(); }},
+      {"RotateView", [&] { observer.RotateView(20, -5); }},
+      {"ResetOrientation", [&] { observer.ResetOrientation(); }},
+      {"ClearView", [&] { observer.ClearView(); }},
+      {"Polygon", [&] { widget.GetCanvas().Polygon({{{1, 1}, {20, 1}, {20, 20}, {1, 20}}}); }},
+  };
+  for (const auto& [name, draw] : drawings) {
+    const int before = paints.count;
+    draw();
+    EXPECT_TRUE(ProcessEventsUntil([&] { return paints.count > before; }))
+        << name << " was not followed by a paint";
+  }
 }
 
 }  // namespace
