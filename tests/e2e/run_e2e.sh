@@ -5,53 +5,8 @@
 set -uo pipefail
 
 rotix=${1:?usage: run_e2e.sh <rotix> <rotix-cli>}
-for tool in Xvfb xdotool import compare; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-
-# Xvfb picks a free display itself and reports its number.
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 50); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-  echo "skipped: no X server (Xvfb did not start)"
-  exit 77
-fi
-export DISPLAY=":$(head -n1 "$work/display")"
-# The widget tests run offscreen; this one needs the real X connection.
-export QT_QPA_PLATFORM=xcb
-
-# A fresh folder, so the settings file named after the executable lands there.
-mkdir "$work/app"
-cp "$rotix" "$work/app/rotix"
-(cd "$work/app" && exec ./rotix) >"$work/rotix.log" 2>&1 &
-app_pid=$!
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Rotix' | head -n1)
-[ -n "$window" ] || fail "the main window did not appear"
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+source "$(dirname "$0")/xsession.sh"
+start_rotix
 
 shot=0
 screenshot() {

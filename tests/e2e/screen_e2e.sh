@@ -7,42 +7,7 @@ set -uo pipefail
 
 rotix=${1:?usage: screen_e2e.sh <rotix> <rotix-cli>}
 cli=${2:?usage: screen_e2e.sh <rotix> <rotix-cli>}
-for tool in Xvfb xdotool import compare convert; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  [ -n "${ROTIX_E2E_KEEP:-}" ] && cp "$work"/*.png "$ROTIX_E2E_KEEP"/ 2>/dev/null
-  exit 1
-}
-
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 50); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-  echo "skipped: no X server (Xvfb did not start)"
-  exit 77
-fi
-export DISPLAY=":$(head -n1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/xsession.sh"
 
 # The pictures the screen must show, drawn by the command line.
 "$cli" scramble --twists 0 >"$work/factory.cub" || fail "rotix-cli scramble"
@@ -52,13 +17,7 @@ for name in factory scrambled turned; do
   "$cli" render "$work/$name.cub" "$work/$name.png" || fail "rotix-cli render $name"
 done
 
-mkdir "$work/app"
-cp "$rotix" "$work/app/rotix"
-(cd "$work/app" && exec ./rotix) >"$work/rotix.log" 2>&1 &
-app_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Rotix' | head -n1)
-[ -n "$window" ] || fail "the main window did not appear"
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+start_rotix
 eval "$(xdotool getwindowgeometry --shell "$window")"
 win_x=$X
 win_y=$Y
