@@ -259,13 +259,13 @@ TEST(MoveSequences, PrimitivesAreCallsTheModelAnimates) {
   EXPECT_TRUE(replayed == applied);
 }
 
-TEST(StepText, EveryStepHasItsMove) {
+TEST(StepNotation, EveryStepHasItsMove) {
   EXPECT_EQ(StepsToNotation("T0+T1-T22T3+T4-T52R0+R1+R2+R4+"),
             "U D' L2 F R' B2 x x' y y'");
   EXPECT_EQ(StepsToNotation(""), "");
 }
 
-TEST(StepText, RefusesAStepWithItsColumn) {
+TEST(StepNotation, RefusesAStepWithItsColumn) {
   struct Case {
     const char* steps;
     int column;
@@ -290,7 +290,7 @@ TEST(StepText, RefusesAStepWithItsColumn) {
 
 // Steps written as notation and read back turn the cube as the steps themselves do: the
 // solver's solutions (which turn the whole cube too) and random texts of every step.
-TEST(StepText, NotationOfStepsTurnsTheCubeAsTheSteps) {
+TEST(StepNotation, NotationOfStepsTurnsTheCubeAsTheSteps) {
   for (std::uint32_t seed = 1; seed <= 150; ++seed) {
     const TCube start = ScrambledCube(seed);
     const std::string steps = Oplossing(start).GetSteps();
