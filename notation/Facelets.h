@@ -1,0 +1,37 @@
+// Facelet strings: the 54-letter form of a cube that other cube tools read and write.
+//
+// Faces in the order U R F D L B (Top, Right, Front, Bottom, Left, Back), each face's nine
+// facelets in the reading order of the cube file; each letter names the face whose centre
+// has that facelet's colour. The solved cube is
+// "UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB".
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "model/Kubus.h"
+
+// A facelet string that is refused, or a cube that cannot be written as one; what() is the
+// message shown.
+class FaceletError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Letters name faces, so the letters of a cube whose centres are in other places than the
+// factory's (after a whole-cube turn, or with another colour arrangement) follow its centres:
+// reading the result back gives the factory colours. Throws FaceletError unless the centres
+// are six different colours 0..5 and every facelet has one of them.
+std::string FormatFaceletString(const TCube& cube);
+
+// Gives each face letter its factory colour (U white, D yellow, L red, F blue, R orange,
+// B green). Blanks around the string are ignored. The whole string is checked first: 54
+// letters from URFDLB, nine of each, six different centre letters; otherwise throws
+// FaceletError and leaves the cube as it was.
+void ParseFaceletString(std::string_view text, TCube& cube);
+
+// One line that starts with a letter once the blanks around it are removed: a facelet
+// string, right or wrong, rather than cube-file content (which starts with a digit). Lets a
+// caller accept either and report the messages of the matching reader.
+bool LooksLikeFaceletString(std::string_view text);

@@ -1,0 +1,172 @@
+#include "notation/Facelets.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/Scramble.h"
+#include "notation/Move.h"
+#include "notation/Notation.h"
+
+namespace {
+
+using namespace Side;
+
+const std::string kSolved = "UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB";
+const char kSuperflip[] = "U R2 F B R B2 R U2 L B2 R U' D' R2 F R' L B2 U2 F2";
+
+TCube After(std::string_view moves) {
+  TCube cube;
+  ApplyMoves(cube, ParseMoves(moves));
+  return cube;
+}
+
+// Single turns of the solved cube show the reading order and the letter of every face.
+TEST(FaceletString, KnownCubesGiveKnownStrings) {
+  struct Case {
+    const char* moves;
+    const char* facelets;
+  };
+  const Case kCases[] = {
+      {"", "UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB"},
+      {"R", "UUFUUFUUFRRRRRRRRRFFDFFDFFDDDBDDBDDBLLLLLLLLLUBBUBBUBB"},
+      {"U", "UUUUUUUUUBBBRRRRRRRRRFFFFFFDDDDDDDDDFFFLLLLLLLLLBBBBBB"},
+      {"F", "UUUUUULLLURRURRURRFFFFFFFFFRRRDDDDDDLLDLLDLLDBBBBBBBBB"},
+      {"D", "UUUUUUUUURRRRRRFFFFFFFFFLLLDDDDDDDDDLLLLLLBBBBBBBBBRRR"},
+      {kSuperflip, "UBULURUFURURFRBRDRFUFLFRFDFDFDLDRDBDLULBLFLDLBUBRBLBDB"},
+  };
+  for (const Case& c : kCases) {
+    const TCube cube = After(c.moves);
+    EXPECT_EQ(FormatFaceletString(cube), c.facelets) << c.moves;
+    TCube read = ScrambledCube(1);
+    ParseFaceletString(c.facelets, read);
+    EXPECT_TRUE(read == cube) << c.moves;
+  }
+}
+
+TEST(FaceletString, SuperflipTurnsEveryEdgeOverAndNothingElse) {
+  const TCube cube = After(kSuperflip);
+  auto centre = [&](int side) { return cube.GetSide(side).GetFacelet(4); };
+  auto color = [&](const FaceletPlace& p) { return cube.GetSide(p.side).GetFacelet(p.facelet); };
+  for (int side = 0; side < 6; ++side) EXPECT_EQ(centre(side), side);
+  for (const auto& corner : kCornerSlots) {
+    for (const FaceletPlace& p : corner) EXPECT_EQ(color(p), centre(p.side));
+  }
+  for (const auto& edge : kEdgeSlots) {
+    EXPECT_EQ(color(edge[0]), centre(edge[1].side));
+    EXPECT_EQ(color(edge[1]), centre(edge[0].side));
+  }
+}
+
+TEST(FaceletString, RandomCubesRoundTrip) {
+  for (std::uint32_t seed = 1; seed <= 500; ++seed) {
+    const TCube cube = ScrambledCube(seed);
+    const std::string text = FormatFaceletString(cube);
+    TCube read;
+    ParseFaceletString(text, read);
+    ASSERT_TRUE(read == cube) << text;
+  }
+}
+
+// A cube turned as a whole has its centres elsewhere: its letters follow the centres, and
+// reading them gives the same cube in the factory colours.
+TEST(FaceletString, TurnedCubeIsWrittenByItsCentres) {
+  for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+    TCube cube = ScrambledCube(seed);
+    cube.RotateCube(seed % 2 == 0 ? 0 : 4);
+    cube.RotateCube(2);
+    const std::string text = FormatFaceletString(cube);
+    for (int face = 0; face < 6; ++face) EXPECT_EQ(text[9 * face + 4], kSolved[9 * face]);
+    TCube read;
+    ParseFaceletString(text, read);
+    for (int side = 0; side < 6; ++side) {
+      for (int f = 0; f < 9; ++f) {
+        const int original = cube.GetSide(side).GetFacelet(f);
+        EXPECT_EQ(read.GetSide(side).GetFacelet(f), cube.FindSideByColor(original));
+      }
+    }
+  }
+}
+
+TEST(FaceletString, LettersGiveFactoryColoursWhereverTheCentresAre) {
+  TCube read;
+  ParseFaceletString("FFFFFFFFFRRRRRRRRRDDDDDDDDDBBBBBBBBBLLLLLLLLLUUUUUUUUU", read);
+  TCube turned;
+  turned.RotateCube(0);
+  EXPECT_TRUE(read == turned);
+}
+
+TEST(FaceletString, BlanksAroundAreIgnored) {
+  TCube read = ScrambledCube(2);
+  ParseFaceletString(" \t" + kSolved + "\r\n", read);
+  EXPECT_TRUE(read == TCube());
+}
+
+TEST(FaceletString, RefusesWithAMessageAndChangesNothing) {
+  auto with = [](std::size_t index, const char* letter) {
+    return kSolved.substr(0, index) + letter + kSolved.substr(index + 1);
+  };
+  std::string centreTwice = kSolved;
+  std::swap(centreTwice[4], centreTwice[9]);  // U's centre becomes R, an R facelet U
+  struct Case {
+    std::string text;
+    std::string message;
+  };
+  const Case kCases[] = {
+      {kSolved.substr(1), "a facelet string has 54 letters, this one has 53"},
+      {kSolved + "U", "a facelet string has 54 letters, this one has 55"},
+      {"", "a facelet string has 54 letters, this one has 0"},
+      {"UUUUUUUUU RRRRRRRRR FFFFFFFFF DDDDDDDDD LLLLLLLLL BBBBBBBBB",
+       "a facelet string has 54 letters, this one has 59"},
+      {with(0, "u"), "a facelet string has only the letters U R F D L B, letter 1 is 'u'"},
+      {with(53, "X"), "a facelet string has only the letters U R F D L B, letter 54 is 'X'"},
+      {with(9, "\xC3\x9C"),
+       "a facelet string has only the letters U R F D L B, letter 10 is '\xC3\x9C'"},
+      {with(9, "U"), "a facelet string has nine of each letter, this one has 10 U"},
+      {with(53, "L"), "a facelet string has nine of each letter, this one has 10 L"},
+      {centreTwice,
+       "the centres of a facelet string are six different letters, this one has R twice"},
+  };
+  for (const Case& c : kCases) {
+    const TCube before = ScrambledCube(5);
+    TCube cube = before;
+    try {
+      ParseFaceletString(c.text, cube);
+      ADD_FAILURE() << '"' << c.text << "\" was accepted";
+    } catch (const FaceletError& error) {
+      EXPECT_EQ(std::string(error.what()), c.message);
+    }
+    EXPECT_TRUE(cube == before) << c.text;
+  }
+}
+
+TEST(FaceletString, CubeWithoutSixCentreColoursIsNotWritten) {
+  TCube sameCentres;
+  sameCentres.GetSide(Top).SetFacelet(4, 3);
+  EXPECT_THROW(FormatFaceletString(sameCentres), FaceletError);
+  TCube unknownColour;
+  unknownColour.GetSide(Back).SetFacelet(8, 6);
+  EXPECT_THROW(FormatFaceletString(unknownColour), FaceletError);
+}
+
+TEST(FaceletString, TellsFaceletStringsFromCubeFiles) {
+  std::string cubeFile;
+  for (int i = 0; i < 54; ++i) cubeFile += std::to_string(i / 9) + "\r\n";
+  struct Case {
+    std::string text;
+    bool facelets;
+  };
+  const Case kCases[] = {
+      {kSolved, true},
+      {"  " + kSolved + "\r\n", true},
+      {"UUUX", true},  // a wrong facelet string still gets the facelet string's messages
+      {cubeFile, false},
+      {"0", false},
+      {"", false},
+      {" \r\n ", false},
+      {"UUUUUUUUU\nRRRRRRRRR", false},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(LooksLikeFaceletString(c.text), c.facelets) << c.text;
+}
+
+}  // namespace
