@@ -1,5 +1,6 @@
 #include "dialogs/Invoeren.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -9,7 +10,7 @@
 #include <QString>
 #include <QStyle>
 #include <QTimer>
-#include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "lang/InvoerTexts.h"
@@ -63,6 +64,11 @@ TInvoerForm::TInvoerForm(QWidget* owner) : QDialog(owner) {
     button->setGeometry(16 + 56 * (i % 3), 16 + 56 * (i / 3), 41, 41);
     connect(button, &ColorPanel::Clicked, this, [this, button] { PanelClick(button); });
     connect(button, &ColorPanel::DoubleClicked, this, [this, button] { PanelClick(button); });
+    // Digits 1..6 place the colours of the buttons in their order, as a click does.
+    auto* key = new QAction(this);
+    key->setShortcut(QKeySequence(Qt::Key_1 + i));
+    connect(key, &QAction::triggered, this, [this, button] { PanelClick(button); });
+    addAction(key);
   }
 
   PrevButton = MakeButton(this, "PrevButton", "Previous", QStyle::SP_ArrowLeft,
@@ -82,6 +88,15 @@ TInvoerForm::TInvoerForm(QWidget* owner) : QDialog(owner) {
   connect(ClearButton, &QPushButton::clicked, this, &TInvoerForm::ClearButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
   connect(OKButton, &QPushButton::clicked, this, &TInvoerForm::OKButtonClick);
+  // The arrows move through the facelets as Next and Previous do.
+  for (const auto& [key, handler] : {std::pair{Qt::Key_Right, &TInvoerForm::NextButtonClick},
+                                     std::pair{Qt::Key_Left, &TInvoerForm::PrevButtonClick}}) {
+    auto* action = new QAction(this);
+    action->setShortcut(QKeySequence(key));
+    connect(action, &QAction::triggered, this, handler);
+    addAction(action);
+  }
+  connect(Image1, &PictureWidget::MouseDown, this, &TInvoerForm::Image1MouseDown);
 
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName("StatusBar1");
@@ -124,6 +139,19 @@ void TInvoerForm::ApplyLanguage(int languageCode) {
   CentresText = text("CentresText");
   UnsolvableText = text("UnsolvableText");
   StatusBar1->showMessage(ToQString(ColorsText));
+  LanguageCode = languageCode;
+  for (int i = 0; i < 6; ++i) ShowCount(i);
+  Image1->setAccessibleName(ToQString(text("PictureName")));
+}
+
+void TInvoerForm::ShowCount(int color) {
+  ColorPanel* button = FindPanel(color);
+  const QString count = QString::number(ColorLeft[color]);
+  button->setText(count);
+  const std::string colorRow = "ColorName" + std::to_string(color);
+  button->setAccessibleName(
+      ToQString(TextFor(InvoerTexts(), "ColorLeft", LanguageCode))
+          .arg(ToQString(TextFor(InvoerTexts(), colorRow, LanguageCode)), count));
 }
 
 ColorPanel* TInvoerForm::FindPanel(int color) const {
@@ -139,7 +167,7 @@ void TInvoerForm::ClearButtonClick() {
   for (int i = 0; i < 6; ++i) {
     ColorPanel* button = FindPanel(i);
     button->SetColor(ToQColor(Observer->GetColor(i)));
-    button->setText(QString::number(ColorLeft[i]));
+    ShowCount(i);
   }
   OKButton->setEnabled(false);
   StatusBar1->showMessage(ToQString(ColorsText));
@@ -158,8 +186,8 @@ void TInvoerForm::PanelClick(ColorPanel* sender) {
     --CentreLeft[c];
     if (savedIsColor) ++CentreLeft[SavedColor];
   }
-  sender->setText(QString::number(ColorLeft[c]));
-  if (savedIsColor) FindPanel(SavedColor)->setText(QString::number(ColorLeft[SavedColor]));
+  ShowCount(c);
+  if (savedIsColor) ShowCount(SavedColor);
   ShowVerdict();
   Observer->Draw();
   NextFacelet();
@@ -184,22 +212,33 @@ void TInvoerForm::ShowVerdict() {
   }
 }
 
-void TInvoerForm::Turn(std::initializer_list<int> codes) {
+void TInvoerForm::Turn(std::span<const int> codes) {
   for (int code : codes) Observer->AnimateRotation(code);
 }
+
+namespace {
+
+// The whole-cube turns that bring the next side to the Front when the entry reaches side
+// `sideNumber` of a pass: Left, Back and Right come in turn, then Top, then Bottom; the
+// last turn starts a new pass with the side that was at the Back.
+std::span<const int> TurnsToSide(int sideNumber) {
+  static constexpr int kLeftBackRight[] = {4}, kTop[] = {1}, kBottom[] = {0, 0}, kNewPass[] = {1, 2};
+  switch (sideNumber) {
+    case 1: case 2: case 3: return kLeftBackRight;
+    case 4: return kTop;
+    case 5: return kBottom;
+    default: return kNewPass;
+  }
+}
+
+}  // namespace
 
 void TInvoerForm::NextFacelet() {
   if (++FaceletIndex > 8) {
     FaceletIndex = 0;
     ++SideNumber;
-    // Left, Back and Right come to the Front in turn, then Top, then Bottom; the last
-    // turn starts a new pass with the side that was at the Back.
-    switch (SideNumber) {
-      case 1: case 2: case 3: Turn({4}); break;
-      case 4: Turn({1}); break;
-      case 5: Turn({0, 0}); break;
-      default: Turn({1, 2}); SideNumber = 0; break;
-    }
+    Turn(TurnsToSide(SideNumber));
+    if (SideNumber > 5) SideNumber = 0;
   }
   SavedColor = Front().GetFacelet(FaceletIndex);
 }
@@ -210,10 +249,10 @@ void TInvoerForm::PrevFacelet() {
     --SideNumber;
     // Each turn undoes the one NextFacelet makes when it enters that side.
     switch (SideNumber) {
-      case -1: Turn({4, 0}); SideNumber = 5; break;
-      case 0: case 1: case 2: Turn({2}); break;
-      case 3: Turn({0}); break;
-      default: Turn({1, 1}); break;
+      case -1: Turn(std::array{4, 0}); SideNumber = 5; break;
+      case 0: case 1: case 2: Turn(std::array{2}); break;
+      case 3: Turn(std::array{0}); break;
+      default: Turn(std::array{1, 1}); break;
     }
   }
   SavedColor = Front().GetFacelet(FaceletIndex);
@@ -227,6 +266,35 @@ void TInvoerForm::NextButtonClick() {
 void TInvoerForm::PrevButtonClick() {
   Front().SetFacelet(FaceletIndex, SavedColor);
   PrevFacelet();
+}
+
+void TInvoerForm::Image1MouseDown(int x, int y) {
+  if (const auto place = Observer->FaceletAt(x, y)) SelectFacelet(*place);
+}
+
+void TInvoerForm::SelectFacelet(FaceletPlace place) {
+  Front().SetFacelet(FaceletIndex, SavedColor);
+  // Follow the chosen facelet on a copy through the side changes of the entry order.
+  TCube copy = *Cube;
+  constexpr int kMark = 8;
+  copy.GetSide(place.side).SetFacelet(place.facelet, kMark);
+  int sideChanges = 0;
+  for (int side = SideNumber; sideChanges < 6; ++sideChanges) {
+    if (side > 5) side = 0;
+    bool found = false;
+    for (int f = 0; f < 9; ++f) found = found || copy.GetSide(Side::Front).GetFacelet(f) == kMark;
+    if (found) break;
+    for (int code : TurnsToSide(++side)) copy.RotateCube(code);
+  }
+  for (int k = 0; k < sideChanges; ++k) {
+    FaceletIndex = 8;
+    NextFacelet();
+  }
+  for (int f = 0; f < 9; ++f) {
+    if (copy.GetSide(Side::Front).GetFacelet(f) == kMark) FaceletIndex = f;
+  }
+  SavedColor = Front().GetFacelet(FaceletIndex);
+  Observer->Draw();
 }
 
 void TInvoerForm::Timer1Timer() {

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
-#include <initializer_list>
+#include <span>
 #include <memory>
 #include <string>
 
@@ -45,12 +45,18 @@ class TInvoerForm : public QDialog {
   void ClearButtonClick();
   void OKButtonClick();
   void Timer1Timer();
+  // A press on the picture makes the facelet under it the one being entered.
+  void Image1MouseDown(int x, int y);
 
  private:
   void NextFacelet();
   void PrevFacelet();
+  // Moves the entry to a facelet of the cube, turning its side to the Front as Next would.
+  void SelectFacelet(FaceletPlace place);
+  // Writes the count on colour button i and names it for screen readers.
+  void ShowCount(int color);
   // Animated whole-cube rotations, in order.
-  void Turn(std::initializer_list<int> codes);
+  void Turn(std::span<const int> codes);
   void ShowVerdict();
   ColorPanel* FindPanel(int color) const;
   CubeSide& Front() { return Cube->GetSide(Side::Front); }
@@ -74,6 +80,7 @@ class TInvoerForm : public QDialog {
   std::string ErrorCaption;
   std::string ColorsText;
   std::string CentresText;
+  int LanguageCode = 0;
   std::unique_ptr<TCube> Cube;
   std::unique_ptr<Waarnemer> Observer;
   YesNoQuestion AskYesNo;

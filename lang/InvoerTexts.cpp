@@ -32,6 +32,19 @@ constexpr std::array kTexts = {
              kUnsolvableEnglish, kUnsolvableEnglish,
              "Questo cubo non si può risolvere.\n\nSe hai inserito i dati correttamente,\n"
              "prendi un cacciavite per\nsmontare il cubo.\n\nProcedo?"}},
+    // Accessible names of the colour buttons: "%1" the colour, "%2" the count left.
+    TextRow{"ColorName0", {"wit", "white", "blanc", "bianco"}},
+    TextRow{"ColorName1", {"geel", "yellow", "jaune", "giallo"}},
+    TextRow{"ColorName2", {"rood", "red", "rouge", "rosso"}},
+    TextRow{"ColorName3", {"blauw", "blue", "bleu", "blu"}},
+    TextRow{"ColorName4", {"oranje", "orange", "orange", "arancione"}},
+    TextRow{"ColorName5", {"groen", "green", "vert", "verde"}},
+    TextRow{"ColorLeft", {"%1, nog %2", "%1, %2 left", "%1, encore %2", "%1, ne restano %2"}},
+    TextRow{"PictureName",
+            {"Kubus; klik op een vlakje om het in te voeren",
+             "Cube; click a facelet to enter it",
+             "Cube ; cliquez sur une facette pour la saisir",
+             "Cubo; fai clic su una faccetta per inserirla"}},
 };
 
 }  // namespace

@@ -139,6 +139,27 @@ void Waarnemer::DrawBlock(Vector e, Vector r, Vector u, const Block& block) {
   }
 }
 
+std::optional<FaceletPlace> Waarnemer::FaceletAt(int x, int y) const {
+  for (int s = 0; s < 6; ++s) {
+    const CubeSide& side = cube_.GetSide(s);
+    if (!(Dot(eye_, side.GetNormal()) > 0.01)) continue;
+    // The side's drawn parallelogram q0 + a (q1 - q0) + b (q3 - q0), solved for a and b.
+    const Point q0 = Project(cubeBlock_.points[side.GetCorner(0)], right_, up_);
+    const Point q1 = Project(cubeBlock_.points[side.GetCorner(1)], right_, up_);
+    const Point q3 = Project(cubeBlock_.points[side.GetCorner(3)], right_, up_);
+    const double ux = q1.x - q0.x, uy = q1.y - q0.y;
+    const double vx = q3.x - q0.x, vy = q3.y - q0.y;
+    const double det = ux * vy - uy * vx;
+    if (det == 0) continue;
+    const double px = x + 0.5 - q0.x, py = y + 0.5 - q0.y;
+    const double a = (px * vy - py * vx) / det;
+    const double b = (ux * py - uy * px) / det;
+    if (a < 0 || a >= 1 || b < 0 || b >= 1) continue;
+    return FaceletPlace{s, 3 * static_cast<int>(3 * b) + static_cast<int>(3 * a)};
+  }
+  return std::nullopt;
+}
+
 void Waarnemer::SetUpTwistBlocks(int p) {
   const CubeSide& turning = cube_.GetSide(p);
   const Vector n = turning.GetNormal();

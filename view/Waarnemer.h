@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "model/Kubus.h"
 #include "platform/Canvas.h"
@@ -33,6 +34,10 @@ class Waarnemer {
   ColorValue GetColor(int code) const { return colors_[code]; }  // code 0..7, trusted
   Point Project(Vector p, Vector r, Vector u) const;
   void RotateView(int a, int b);
+
+  // The facelet drawn under picture point (x, y) in the view at rest: a side facing the
+  // viewer and the index of the ninth of it the point falls in; none off the cube.
+  std::optional<FaceletPlace> FaceletAt(int x, int y) const;
 
   void Draw();
   void ClearView();

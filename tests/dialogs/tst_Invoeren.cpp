@@ -94,6 +94,10 @@ class TestInvoeren : public QObject {
   void solvableCubeIsAcceptedWithoutQuestion();
   void languageTexts_data();
   void languageTexts();
+  void keyboardEntryGivesTheSameCubeAsClicks();
+  void colourButtonsTakeTabAndSpaceAndNameTheirCount();
+  void clickOnThePictureSelectsThatFacelet_data();
+  void clickOnThePictureSelectsThatFacelet();
 
  private:
   NoPauseScope noPause_;
@@ -348,4 +352,82 @@ void TestInvoeren::languageTexts() {
 }
 
 QTEST_MAIN(TestInvoeren)
+// Digits 1..6 place the colours of Panel0..Panel5 and the arrows move as Next and Previous:
+// a whole cube typed that way, with detours, is the cube clicked in.
+void TestInvoeren::keyboardEntryGivesTheSameCubeAsClicks() {
+  const TCube target = ScrambledCube(23);
+  EntryForm clicked;
+  const TCube expected = clicked.enter(target);
+
+  EntryForm typed;
+  typed.form.show();
+  QVERIFY(QTest::qWaitForWindowActive(&typed.form));
+  TCube copy = target;
+  for (int n = 0; n < 54; ++n) {
+    if (n % 9 == 4) {  // a detour over the side change and back changes nothing
+      for (int k = 0; k < 6; ++k) QTest::keyClick(&typed.form, Qt::Key_Right);
+      for (int k = 0; k < 6; ++k) QTest::keyClick(&typed.form, Qt::Key_Left);
+    }
+    const int color = copy.GetSide(Side::Front).GetFacelet(n % 9);
+    QTest::keyClick(&typed.form, Qt::Key(Qt::Key_1 + color));
+    if (n % 9 == 8) TurnForSide(copy, n / 9 + 1);
+  }
+  QVERIFY(typed.form.GetCube() == expected);
+  QCOMPARE(typed.captions(), QStringList({"0", "0", "0", "0", "0", "0"}));
+}
+
+void TestInvoeren::colourButtonsTakeTabAndSpaceAndNameTheirCount() {
+  EntryForm e;
+  for (int i = 0; i < 6; ++i) QVERIFY(e.panel(i)->focusPolicy() & Qt::TabFocus);
+  QCOMPARE(e.panel(3)->accessibleName(), QString("blue, 9 left"));
+  e.form.show();
+  QVERIFY(QTest::qWaitForWindowActive(&e.form));
+  e.panel(3)->setFocus();
+  QTest::keyClick(e.panel(3), Qt::Key_Space);
+  QCOMPARE(e.front(0), 3);
+  QCOMPARE(e.panel(3)->accessibleName(), QString("blue, 8 left"));
+  e.form.ApplyLanguage(kDutchCode);
+  QCOMPARE(e.panel(3)->accessibleName(), QString("blauw, nog 8"));
+  QCOMPARE(e.panel(0)->accessibleName(), QString("wit, nog 9"));
+}
+
+void TestInvoeren::clickOnThePictureSelectsThatFacelet_data() {
+  QTest::addColumn<int>("side");
+  QTest::addColumn<int>("facelet");
+  QTest::addColumn<int>("sideNumber");  // where the entry order meets that side
+  QTest::newRow("front centre") << int(Side::Front) << 4 << 0;
+  QTest::newRow("front corner") << int(Side::Front) << 8 << 0;
+  QTest::newRow("top corner") << int(Side::Top) << 2 << 4;
+  QTest::newRow("right edge") << int(Side::Right) << 3 << 3;
+}
+
+// The facelet under the pointer becomes the one being entered: the next colour lands on that
+// very piece of the cube, whichever side it is on.
+void TestInvoeren::clickOnThePictureSelectsThatFacelet() {
+  QFETCH(int, side);
+  QFETCH(int, facelet);
+  QFETCH(int, sideNumber);
+  EntryForm e;
+  e.click(5);  // something entered first, so the selection must keep it
+  TCube expected = e.form.GetCube();
+  expected.GetSide(side).SetFacelet(facelet, 2);
+
+  Waarnemer& o = e.form.GetObserver();
+  const CubeSide& s = expected.GetSide(side);
+  const Vector p0 = expected.GetCornerPoint(s.GetCorner(0));
+  const Vector u = Subtract(expected.GetCornerPoint(s.GetCorner(1)), p0);
+  const Vector v = Subtract(expected.GetCornerPoint(s.GetCorner(3)), p0);
+  const Point at = o.Project(
+      Add(p0, Add(Scale(u, (facelet % 3 + 0.5) / 3.0), Scale(v, (facelet / 3 + 0.5) / 3.0))),
+      o.GetRight(), o.GetUp());
+  QTest::mouseClick(e.form.findChild<PictureWidget*>("Image1"), Qt::LeftButton, {},
+                    QPoint(at.x, at.y));
+  QCOMPARE(e.form.GetSideNumber(), sideNumber);
+  // Entering the last facelet of a side turns the next one to the Front.
+  const int turns = sideNumber + (e.form.GetFaceletIndex() == 8 ? 1 : 0);
+  e.click(2);
+  for (int k = 1; k <= turns; ++k) TurnForSide(expected, k);
+  QVERIFY(e.form.GetCube() == expected);
+}
+
 #include "tst_Invoeren.moc"

@@ -85,6 +85,38 @@ TEST(WaarnemerDrawing, ConstructorClearsTheSquareThenDrawsTopFrontRight) {
   EXPECT_EQ(polygons[15].points, (Quad{{{76, 129}, {110, 136}, {110, 170}, {76, 163}}}));
 }
 
+// Picking a facelet reads the same geometry the drawing uses: the middle of every drawn
+// facelet leads back to that facelet, in the default view and in turned ones.
+TEST(WaarnemerPicking, MiddleOfEachDrawnFaceletIsThatFacelet) {
+  const std::vector<std::pair<int, int>> drags = {{0, 0}, {60, -20}, {-90, 40}, {150, 70}};
+  for (const auto& [a, b] : drags) {
+    TCube cube;
+    RecordingCanvas canvas;
+    Waarnemer observer(cube, canvas);
+    observer.RotateView(a, b);
+    canvas.Clear();
+    observer.Draw();
+    const auto polygons = canvas.Polygons();
+    ASSERT_EQ(polygons.size() % 10, 0u);
+    std::vector<int> visible;
+    for (int s = 0; s < 6; ++s) {
+      if (Dot(observer.GetEye(), cube.GetSide(s).GetNormal()) > 0.01) visible.push_back(s);
+    }
+    ASSERT_EQ(polygons.size(), 10 * visible.size());
+    for (std::size_t k = 0; k < visible.size(); ++k) {
+      for (int f = 0; f < 9; ++f) {
+        const Point middle = Centroid(polygons[10 * k + 1 + f].points);
+        const auto place = observer.FaceletAt(middle.x, middle.y);
+        ASSERT_TRUE(place.has_value()) << "drag " << a << "," << b << " facelet " << f;
+        EXPECT_EQ(place->side, visible[k]) << "drag " << a << "," << b << " facelet " << f;
+        EXPECT_EQ(place->facelet, f) << "drag " << a << "," << b << " side " << visible[k];
+      }
+    }
+    EXPECT_FALSE(observer.FaceletAt(0, 0).has_value());
+    EXPECT_FALSE(observer.FaceletAt(249, 249).has_value());
+  }
+}
+
 TEST(WaarnemerDrawing, SideAtGrazingAngleIsNotDrawn) {
   TCube cube;
   RecordingCanvas canvas;
