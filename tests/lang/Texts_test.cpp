@@ -8,6 +8,7 @@
 #include "lang/ConfigTexts.h"
 #include "lang/InvoerTexts.h"
 #include "lang/MainTexts.h"
+#include "lang/MovesTexts.h"
 #include "lang/StepTexts.h"
 
 namespace {
@@ -40,6 +41,7 @@ const TableCase kTables[] = {
       "ColorsText", "CentresText", "UnsolvableText", "ColorName0", "ColorName1", "ColorName2",
       "ColorName3", "ColorName4", "ColorName5", "ColorLeft", "PictureName"}},
     {"ConfigTexts", ConfigTexts, {"Title", "Label2", "Label3"}},
+    {"MovesTexts", MovesTexts, {"Title", "Prompt", "OKButton", "CancelButton", "ReadError", "Empty"}},
     {"AboutTexts",
      AboutTexts,
      {"Title", "Version", "Label1", "Label2", "Comments", "HTMLLabel", "FrenchTranslationLabel",
