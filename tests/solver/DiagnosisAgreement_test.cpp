@@ -221,13 +221,11 @@ void MendCounts(TCube& cube, std::mt19937& random) {
     for (int s = 0; s < 6; ++s) {
       for (int f = 0; f < 9; ++f) ++counts[At(cube, {s, f})];
     }
-    const int surplus = static_cast<int>(std::find_if(counts.begin(), counts.end(),
-                                                      [](int n) { return n > 9; }) -
-                                         counts.begin());
+    const int surplus = static_cast<int>(
+        std::find_if(counts.begin(), counts.end(), [](int n) { return n > 9; }) - counts.begin());
     if (surplus == 6) return;
-    const int shortOf = static_cast<int>(std::find_if(counts.begin(), counts.end(),
-                                                      [](int n) { return n < 9; }) -
-                                         counts.begin());
+    const int shortOf = static_cast<int>(
+        std::find_if(counts.begin(), counts.end(), [](int n) { return n < 9; }) - counts.begin());
     std::vector<FaceletPlace> candidates;
     for (const auto& slot : kEdgeSlots) {
       for (const FaceletPlace& place : slot) {
@@ -301,9 +299,9 @@ TEST(DiagnosisAgreement, ScramblesWithStickerDamage) {
     agreement.Check(cube, "seed " + std::to_string(seed));
   }
   // Every verdict turns up often enough to matter.
-  for (std::string code : {"solvable", "counts", "centres", "corner-colours", "edge-colours",
-                           "mirror-corner", "corner-twice", "edge-twice", "twisted-corner",
-                           "flipped-edge", "parity"}) {
+  for (std::string code :
+       {"solvable", "counts", "centres", "corner-colours", "edge-colours", "mirror-corner",
+        "corner-twice", "edge-twice", "twisted-corner", "flipped-edge", "parity"}) {
     EXPECT_GE(agreement.Count(code), 100) << code << ": " << agreement.Summary();
   }
 }
