@@ -219,7 +219,10 @@ void MendCounts(TCube& cube, std::mt19937& random) {
   for (;;) {
     std::array<int, 6> counts{};
     for (int s = 0; s < 6; ++s) {
-      for (int f = 0; f < 9; ++f) ++counts[At(cube, {s, f})];
+      for (int f = 0; f < 9; ++f) {
+        const int c = At(cube, {s, f});
+        if (c >= 0 && c <= 5) ++counts[c];  // codes outside 0..5 stay as they are
+      }
     }
     const int surplus = static_cast<int>(
         std::find_if(counts.begin(), counts.end(), [](int n) { return n > 9; }) - counts.begin());
