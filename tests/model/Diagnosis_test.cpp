@@ -16,6 +16,8 @@ namespace {
 using namespace Side;
 
 // ---- Fixtures: one change to a cube ----------------------------------------------------
+// In the factory colours each side's colour code is its position, so Side names serve as
+// colours of the solved cube.
 
 int At(const TCube& cube, FaceletPlace p) { return cube.GetSide(p.side).GetFacelet(p.facelet); }
 void Put(TCube& cube, FaceletPlace p, int colour) {
