@@ -58,7 +58,7 @@ constexpr std::array kTexts = {
              "colours are swapped.",
              "Ce coin porte les couleurs d'un vrai coin, mais dans l'ordre inverse : deux de "
              "ses couleurs sont interverties.",
-             "Questo angolo ha i colori di un angolo vero, ma in ordine speculare: due dei suoi "
+             "Questo angolo ha i colori di un angolo vero, ma in ordine inverso: due dei suoi "
              "colori sono scambiati."}},
     TextRow{"corner-twice",
             {"Hetzelfde hoekstuk komt twee keer voor, dus er ontbreekt een ander hoekstuk.",
