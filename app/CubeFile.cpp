@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "notation/Facelets.h"
 #include "platform/TextLines.h"
 
 namespace {
@@ -71,4 +72,12 @@ void ReadCubeFile(const std::string& path, TCube& cube) {
       throw CubeFileError("File " + path + " is too large to be a cube file");
   }
   ParseCubeText(text, cube);
+}
+
+void ParseCubeOrFacelets(std::string_view text, TCube& cube) {
+  if (LooksLikeFaceletString(text)) {
+    ParseFaceletString(text, cube);
+  } else {
+    ParseCubeText(text, cube);
+  }
 }

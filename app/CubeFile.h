@@ -24,3 +24,8 @@ void ParseCubeText(std::string_view text, TCube& cube);
 void WriteCubeFile(const std::string& path, const TCube& cube);
 // Reads and checks the whole file; "Cannot open file %s" and the messages of ParseCubeText.
 void ReadCubeFile(const std::string& path, TCube& cube);
+
+// Cube-file text or a facelet string (one line), told apart by their content; throws
+// CubeFileError or FaceletError with the message of the matching reader and leaves the cube
+// as it was when the text is refused.
+void ParseCubeOrFacelets(std::string_view text, TCube& cube);

@@ -1,6 +1,7 @@
 #include "dialogs/Invoeren.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -13,7 +14,10 @@
 #include <span>
 #include <string_view>
 
+#include "app/CubeFile.h"
+#include "lang/DiagnosisTexts.h"
 #include "lang/InvoerTexts.h"
+#include "model/Diagnosis.h"
 #include "platform/qt/ColorPanel.h"
 #include "platform/qt/ImageCanvas.h"
 #include "platform/qt/PictureWidget.h"
@@ -33,10 +37,17 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   return button;
 }
 
-bool AskWithMessageBox(QWidget* parent, const std::string& text, const std::string& caption) {
+bool AskWithMessageBox(QWidget* parent, const std::string& text, const std::string& caption,
+                       const std::string& detail) {
   QMessageBox box(QMessageBox::NoIcon, ToQString(caption), ToQString(text),
                   QMessageBox::Yes | QMessageBox::No, parent);
+  box.setInformativeText(ToQString(detail));
   return box.exec() == QMessageBox::Yes;
+}
+
+std::string Reason(const Diagnosis& diagnosis, int languageCode) {
+  return DiagnosisSentence(DiagnosisCodeName(diagnosis.code), languageCode, diagnosis.colour,
+                           diagnosis.count);
 }
 
 }  // namespace
@@ -97,6 +108,11 @@ TInvoerForm::TInvoerForm(QWidget* owner) : QDialog(owner) {
     addAction(action);
   }
   connect(Image1, &PictureWidget::MouseDown, this, &TInvoerForm::Image1MouseDown);
+  auto* paste = new QAction(this);
+  paste->setShortcut(QKeySequence::Paste);
+  connect(paste, &QAction::triggered, this,
+          [this] { PasteCube(QGuiApplication::clipboard()->text().toStdString()); });
+  addAction(paste);
 
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName("StatusBar1");
@@ -108,8 +124,9 @@ TInvoerForm::TInvoerForm(QWidget* owner) : QDialog(owner) {
   Timer1->setInterval(500);
   connect(Timer1, &QTimer::timeout, this, &TInvoerForm::Timer1Timer);
 
-  AskYesNo = [this](const std::string& text, const std::string& caption) {
-    return AskWithMessageBox(this, text, caption);
+  AskYesNo = [this](const std::string& text, const std::string& caption,
+                    const std::string& detail) {
+    return AskWithMessageBox(this, text, caption, detail);
   };
 
   Cube = std::make_unique<TCube>();
@@ -159,6 +176,7 @@ ColorPanel* TInvoerForm::FindPanel(int color) const {
 }
 
 void TInvoerForm::ClearButtonClick() {
+  Blinking.clear();
   for (int s = 0; s < 6; ++s) {
     for (int f = 0; f < 9; ++f) Cube->GetSide(s).SetFacelet(f, kEmpty);
   }
@@ -177,6 +195,7 @@ void TInvoerForm::ClearButtonClick() {
 }
 
 void TInvoerForm::PanelClick(ColorPanel* sender) {
+  EndBlink();
   const int c = sender->TabOrder();
   const bool savedIsColor = SavedColor >= 0 && SavedColor <= 5;
   Front().SetFacelet(FaceletIndex, c);
@@ -207,9 +226,21 @@ void TInvoerForm::ShowVerdict() {
     StatusBar1->showMessage(ToQString(CentresText));
     OKButton->setEnabled(false);
   } else {
-    StatusBar1->clearMessage();
+    // OK stays possible: a cube that cannot be solved is taken after the question.
+    const Diagnosis diagnosis = Diagnose(*Cube);
+    if (diagnosis.Solvable()) {
+      StatusBar1->clearMessage();
+    } else {
+      StatusBar1->showMessage(ToQString(Reason(diagnosis, LanguageCode)));
+    }
     OKButton->setEnabled(true);
   }
+}
+
+void TInvoerForm::EndBlink() {
+  Front().SetFacelet(FaceletIndex, SavedColor);
+  for (const auto& [place, color] : Blinking) Cube->GetSide(place.side).SetFacelet(place.facelet, color);
+  Blinking.clear();
 }
 
 void TInvoerForm::Turn(std::span<const int> codes) {
@@ -259,12 +290,12 @@ void TInvoerForm::PrevFacelet() {
 }
 
 void TInvoerForm::NextButtonClick() {
-  Front().SetFacelet(FaceletIndex, SavedColor);
+  EndBlink();
   NextFacelet();
 }
 
 void TInvoerForm::PrevButtonClick() {
-  Front().SetFacelet(FaceletIndex, SavedColor);
+  EndBlink();
   PrevFacelet();
 }
 
@@ -273,7 +304,7 @@ void TInvoerForm::Image1MouseDown(int x, int y) {
 }
 
 void TInvoerForm::SelectFacelet(FaceletPlace place) {
-  Front().SetFacelet(FaceletIndex, SavedColor);
+  EndBlink();
   // Follow the chosen facelet on a copy through the side changes of the entry order.
   TCube copy = *Cube;
   constexpr int kMark = 8;
@@ -298,17 +329,67 @@ void TInvoerForm::SelectFacelet(FaceletPlace place) {
 }
 
 void TInvoerForm::Timer1Timer() {
-  Front().SetFacelet(FaceletIndex,
-                     Front().GetFacelet(FaceletIndex) != kBlink ? kBlink : SavedColor);
+  if (!Blinking.empty()) {
+    EndBlink();
+  } else if (const auto blamed = BlamedFacelets(); !blamed.empty()) {
+    // The piece that makes the cube unsolvable blinks, so the user sees where to look.
+    EndBlink();
+    for (const FaceletPlace& place : blamed) {
+      CubeSide& side = Cube->GetSide(place.side);
+      Blinking.emplace_back(place, side.GetFacelet(place.facelet));
+      side.SetFacelet(place.facelet, kBlink);
+    }
+  } else {
+    Front().SetFacelet(FaceletIndex,
+                       Front().GetFacelet(FaceletIndex) != kBlink ? kBlink : SavedColor);
+  }
+  Observer->Draw();
+}
+
+std::vector<FaceletPlace> TInvoerForm::BlamedFacelets() const {
+  TCube cube = *Cube;
+  cube.GetSide(Side::Front).SetFacelet(FaceletIndex, SavedColor);
+  const Diagnosis diagnosis = Diagnose(cube);
+  // Counts and centres keep their own status texts; entering goes on as usual there.
+  if (diagnosis.code == DiagnosisCode::Counts || diagnosis.code == DiagnosisCode::Centres) return {};
+  return {diagnosis.Places().begin(), diagnosis.Places().end()};
+}
+
+void TInvoerForm::PasteCube(const std::string& text) {
+  TCube pasted;
+  try {
+    ParseCubeOrFacelets(text, pasted);
+  } catch (const std::runtime_error& error) {
+    StatusBar1->showMessage(ToQString(error.what()));
+    return;
+  }
+  Blinking.clear();
+  *Cube = pasted;
+  // The entry starts a new pass on the pasted cube as it stands.
+  FaceletIndex = 0;
+  SideNumber = 0;
+  SavedColor = Front().GetFacelet(0);
+  ColorLeft.fill(9);
+  CentreLeft.fill(1);
+  for (int s = 0; s < 6; ++s) {
+    for (int f = 0; f < 9; ++f) {
+      const int color = Cube->GetSide(s).GetFacelet(f);
+      --ColorLeft[color];
+      if (f == 4) --CentreLeft[color];
+    }
+  }
+  for (int i = 0; i < 6; ++i) ShowCount(i);
+  ShowVerdict();
   Observer->Draw();
 }
 
 void TInvoerForm::OKButtonClick() {
   Timer1->stop();
-  Front().SetFacelet(FaceletIndex, SavedColor);
+  EndBlink();
   Observer->Draw();
   const Oplossing solution(*Cube);
-  if (solution.GetStepCount() < 0 && !AskYesNo(UnsolvableText, ErrorCaption)) {
+  if (solution.GetStepCount() < 0 &&
+      !AskYesNo(UnsolvableText, ErrorCaption, Reason(Diagnose(*Cube), LanguageCode))) {
     Timer1->start();
     return;
   }

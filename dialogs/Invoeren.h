@@ -7,6 +7,8 @@
 #include <span>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/Kubus.h"
 #include "view/Waarnemer.h"
@@ -22,8 +24,9 @@ class TInvoerForm : public QDialog {
   Q_OBJECT
 
  public:
-  // Asks a Yes/No question; true for Yes.
-  using YesNoQuestion = std::function<bool(const std::string& text, const std::string& caption)>;
+  // Asks a Yes/No question, `detail` shown below the text; true for Yes.
+  using YesNoQuestion = std::function<bool(const std::string& text, const std::string& caption,
+                                           const std::string& detail)>;
 
   explicit TInvoerForm(QWidget* owner);
   ~TInvoerForm() override;  // FormDestroy: the observer goes before its cube
@@ -47,6 +50,9 @@ class TInvoerForm : public QDialog {
   void Timer1Timer();
   // A press on the picture makes the facelet under it the one being entered.
   void Image1MouseDown(int x, int y);
+  // Fills all 54 facelets from cube-file text or a facelet string; a refused text shows its
+  // message on the status line and changes nothing.
+  void PasteCube(const std::string& text);
 
  private:
   void NextFacelet();
@@ -58,6 +64,10 @@ class TInvoerForm : public QDialog {
   // Animated whole-cube rotations, in order.
   void Turn(std::span<const int> codes);
   void ShowVerdict();
+  // Puts the true colours back where the blink shows black.
+  void EndBlink();
+  // The facelets the diagnosis names once counts and centres are right, else none.
+  std::vector<FaceletPlace> BlamedFacelets() const;
   ColorPanel* FindPanel(int color) const;
   CubeSide& Front() { return Cube->GetSide(Side::Front); }
 
@@ -81,6 +91,9 @@ class TInvoerForm : public QDialog {
   std::string ColorsText;
   std::string CentresText;
   int LanguageCode = 0;
+  // Facelets of the piece the diagnosis blames, blinking instead of the one being entered,
+  // with their true colours while they show black.
+  std::vector<std::pair<FaceletPlace, int>> Blinking;
   std::unique_ptr<TCube> Cube;
   std::unique_ptr<Waarnemer> Observer;
   YesNoQuestion AskYesNo;

@@ -1,5 +1,7 @@
 // Widget tests of the cube entry dialog: counts, verdicts, the entry walk and its turns,
 // the blink, the solvability question and the four languages.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -8,8 +10,11 @@
 #include <vector>
 
 #include "dialogs/EntryDriver.h"
+#include "app/CubeFile.h"
 #include "dialogs/Invoeren.h"
+#include "lang/DiagnosisTexts.h"
 #include "lang/InvoerTexts.h"
+#include "model/Diagnosis.h"
 #include "model/Scramble.h"
 #include "platform/qt/ColorPanel.h"
 #include "platform/qt/PictureWidget.h"
@@ -96,6 +101,11 @@ class TestInvoeren : public QObject {
   void languageTexts();
   void keyboardEntryGivesTheSameCubeAsClicks();
   void colourButtonsTakeTabAndSpaceAndNameTheirCount();
+  void unsolvableCubeShowsItsReasonAndBlinksThePieceToBlame_data();
+  void unsolvableCubeShowsItsReasonAndBlinksThePieceToBlame();
+  void questionCarriesTheReasonBelowItsText();
+  void pastedTextFillsTheWholeCube_data();
+  void pastedTextFillsTheWholeCube();
   void clickOnThePictureSelectsThatFacelet_data();
   void clickOnThePictureSelectsThatFacelet();
 
@@ -267,7 +277,8 @@ void TestInvoeren::unsolvableCubeIsAcceptedOnlyAfterYes() {
 
   std::vector<std::pair<std::string, std::string>> asked;
   bool answer = false;
-  e.form.SetYesNoQuestion([&](const std::string& text, const std::string& caption) {
+  e.form.SetYesNoQuestion([&](const std::string& text, const std::string& caption,
+                              const std::string&) {
     asked.emplace_back(text, caption);
     return answer;
   });
@@ -295,7 +306,7 @@ void TestInvoeren::solvableCubeIsAcceptedWithoutQuestion() {
   const TCube entered = e.enter(ScrambledCube(9));
   e.form.Timer1Timer();
   int asked = 0;
-  e.form.SetYesNoQuestion([&](const std::string&, const std::string&) {
+  e.form.SetYesNoQuestion([&](const std::string&, const std::string&, const std::string&) {
     ++asked;
     return false;
   });
@@ -341,7 +352,7 @@ void TestInvoeren::languageTexts() {
   QTest::mouseClick(e.button("ClearButton"), Qt::LeftButton);
   e.enter(FlippedEdgeCube());
   std::string text, caption;
-  e.form.SetYesNoQuestion([&](const std::string& t, const std::string& c) {
+  e.form.SetYesNoQuestion([&](const std::string& t, const std::string& c, const std::string&) {
     text = t;
     caption = c;
     return false;
@@ -428,6 +439,119 @@ void TestInvoeren::clickOnThePictureSelectsThatFacelet() {
   e.click(2);
   for (int k = 1; k <= turns; ++k) TurnForSide(expected, k);
   QVERIFY(e.form.GetCube() == expected);
+}
+
+void TestInvoeren::unsolvableCubeShowsItsReasonAndBlinksThePieceToBlame_data() {
+  QTest::addColumn<int>("code");
+  QTest::addColumn<QString>("reason");
+  QTest::addColumn<bool>("pieceBlinks");
+  QTest::newRow("flipped edge, English")
+      << kEnglishCode << QString::fromUtf8(DiagnosisSentence("flipped-edge", kEnglishCode).c_str())
+      << false;
+  QTest::newRow("flipped edge, French")
+      << kFrenchCode << QString::fromUtf8(DiagnosisSentence("flipped-edge", kFrenchCode).c_str())
+      << false;
+  QTest::newRow("an edge twice")
+      << kEnglishCode << QString::fromUtf8(DiagnosisSentence("edge-twice", kEnglishCode).c_str())
+      << true;
+}
+
+// Once counts and centres are right, the status line says why the cube cannot be solved;
+// where the diagnosis names a piece, that piece blinks instead of the facelet being entered.
+void TestInvoeren::unsolvableCubeShowsItsReasonAndBlinksThePieceToBlame() {
+  QFETCH(int, code);
+  QFETCH(QString, reason);
+  QFETCH(bool, pieceBlinks);
+  TCube target = FlippedEdgeCube();
+  if (pieceBlinks) {
+    // Two edges exchange one facelet each, so one edge of the cube shows up twice.
+    target = ScrambledCube(7);
+    const FaceletPlace a = kEdgeSlots[0][0];
+    const FaceletPlace b = kEdgeSlots[2][0];
+    const int colorA = target.GetSide(a.side).GetFacelet(a.facelet);
+    target.GetSide(a.side).SetFacelet(a.facelet, target.GetSide(b.side).GetFacelet(b.facelet));
+    target.GetSide(b.side).SetFacelet(b.facelet, colorA);
+    QCOMPARE(Diagnose(target).code, DiagnosisCode::EdgeTwice);
+  }
+  EntryForm e;
+  e.form.ApplyLanguage(code);
+  const TCube entered = e.enter(target);
+  QCOMPARE(e.status(), reason);
+  QVERIFY(e.button("OKButton")->isEnabled());
+
+  const Diagnosis diagnosis = Diagnose(entered);
+  e.form.Timer1Timer();
+  const TCube& shown = e.form.GetCube();
+  int black = 0;
+  for (int s = 0; s < 6; ++s) {
+    for (int f = 0; f < 9; ++f) black += shown.GetSide(s).GetFacelet(f) == kBlack;
+  }
+  if (pieceBlinks) {
+    QCOMPARE(black, diagnosis.placeCount);
+    for (const FaceletPlace& place : diagnosis.Places()) {
+      QCOMPARE(shown.GetSide(place.side).GetFacelet(place.facelet), kBlack);
+    }
+  } else {
+    QCOMPARE(black, 1);
+    QCOMPARE(e.front(e.form.GetFaceletIndex()), kBlack);
+  }
+  e.form.Timer1Timer();
+  QVERIFY(e.form.GetCube() == entered);
+}
+
+void TestInvoeren::questionCarriesTheReasonBelowItsText() {
+  EntryForm e;
+  e.enter(FlippedEdgeCube());
+  std::string text, detail;
+  e.form.SetYesNoQuestion([&](const std::string& t, const std::string&, const std::string& d) {
+    text = t;
+    detail = d;
+    return false;
+  });
+  e.form.Timer1Timer();  // the OK must also take a blinking facelet back to its colour
+  QTest::mouseClick(e.button("OKButton"), Qt::LeftButton);
+  QCOMPARE(QString::fromStdString(text), Text("UnsolvableText"));
+  QCOMPARE(detail, DiagnosisSentence("flipped-edge", kEnglishCode));
+}
+
+void TestInvoeren::pastedTextFillsTheWholeCube_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("status");
+  QTest::addColumn<bool>("accepted");
+  // U and F swapped on the edge between them: a flipped edge.
+  QTest::newRow("facelet string") << "  UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB \n"
+                                  << "" << true;
+  QTest::newRow("flipped edge") << "UUUUUUUFURRRRRRRRRFUFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB"
+                                << QString::fromUtf8(DiagnosisSentence("flipped-edge", kEnglishCode).c_str())
+                                << true;
+  QTest::newRow("refused string") << "UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBB"
+                                  << "a facelet string has 54 letters, this one has 53" << false;
+  QTest::newRow("refused cube file") << "0\r\n1\r\n" << "List index out of bounds (2)" << false;
+}
+
+void TestInvoeren::pastedTextFillsTheWholeCube() {
+  QFETCH(QString, text);
+  QFETCH(QString, status);
+  QFETCH(bool, accepted);
+  EntryForm e;
+  e.click(4);
+  const TCube before = e.form.GetCube();
+  e.form.show();
+  QVERIFY(QTest::qWaitForWindowActive(&e.form));
+  QGuiApplication::clipboard()->setText(text);
+  QTest::keyClick(&e.form, Qt::Key_V, Qt::ControlModifier);
+  if (!accepted) {
+    QVERIFY(e.status().startsWith(status));
+    QVERIFY(e.form.GetCube() == before);
+    return;
+  }
+  TCube expected;
+  ParseCubeOrFacelets(text.toStdString(), expected);
+  QVERIFY(e.form.GetCube() == expected);
+  QCOMPARE(e.captions(), QStringList({"0", "0", "0", "0", "0", "0"}));
+  QCOMPARE(e.status(), status);
+  QVERIFY(e.button("OKButton")->isEnabled());
+  QCOMPARE(e.form.GetFaceletIndex(), 0);
 }
 
 #include "tst_Invoeren.moc"
