@@ -104,6 +104,7 @@ class TestInvoeren : public QObject {
   void unsolvableCubeShowsItsReasonAndBlinksThePieceToBlame_data();
   void unsolvableCubeShowsItsReasonAndBlinksThePieceToBlame();
   void questionCarriesTheReasonBelowItsText();
+  void everyReasonFitsTheStatusLine();
   void pastedTextFillsTheWholeCube_data();
   void pastedTextFillsTheWholeCube();
   void clickOnThePictureSelectsThatFacelet_data();
@@ -512,6 +513,21 @@ void TestInvoeren::questionCarriesTheReasonBelowItsText() {
   QTest::mouseClick(e.button("OKButton"), Qt::LeftButton);
   QCOMPARE(QString::fromStdString(text), Text("UnsolvableText"));
   QCOMPARE(detail, DiagnosisSentence("flipped-edge", kEnglishCode));
+}
+
+void TestInvoeren::everyReasonFitsTheStatusLine() {
+  EntryForm e;
+  auto* status = e.form.findChild<QStatusBar*>("StatusBar1");
+  const QFontMetrics metrics(status->font());
+  for (const TextRow& row : DiagnosisTexts()) {
+    if (row.component.starts_with("colour")) continue;
+    for (int code : {kDutchCode, kEnglishCode, kFrenchCode, kItalianCode}) {
+      const QString sentence = QString::fromStdString(
+          DiagnosisSentence(row.component, code, 4, 10));  // the longest colour word
+      QVERIFY2(metrics.horizontalAdvance(sentence) <= status->width() - 12,
+               qPrintable(sentence));
+    }
+  }
 }
 
 void TestInvoeren::pastedTextFillsTheWholeCube_data() {

@@ -37,15 +37,12 @@ TEST(DiagnosisTexts, CountsSentenceNamesTheColourAndTheCount) {
     std::string_view sentence;
   };
   const Case cases[] = {
-      {kEnglishCode, 0, 10,
-       "Number of white facelets: 10; every colour belongs on exactly nine facelets."},
-      {kDutchCode, 4, 8, "Aantal oranje vlakjes: 8; elke kleur hoort op precies negen vlakjes."},
-      {kFrenchCode, 5, 0,
-       "Nombre de facettes vertes : 0 ; chaque couleur doit occuper exactement neuf facettes."},
-      {kItalianCode, 1, 54,
-       "Numero di faccette gialle: 54; ogni colore deve occupare esattamente nove faccette."},
+      {kEnglishCode, 0, 10, "10 white facelets: every colour belongs on nine."},
+      {kDutchCode, 4, 8, "8 oranje vlakjes: elke kleur hoort op negen vlakjes."},
+      {kFrenchCode, 5, 0, "0 facettes vertes : chaque couleur doit en avoir neuf."},
+      {kItalianCode, 1, 54, "54 faccette gialle: ogni colore deve averne nove."},
       // Codes other than 100..103 read English.
-      {7, 3, 11, "Number of blue facelets: 11; every colour belongs on exactly nine facelets."},
+      {7, 3, 11, "11 blue facelets: every colour belongs on nine."},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DiagnosisSentence("counts", c.language, c.colour, c.count), c.sentence);
@@ -61,8 +58,7 @@ TEST(DiagnosisTexts, CountsWithoutAColourSaysAFaceletHasNone) {
     }
   }
   EXPECT_EQ(DiagnosisSentence("unknown-colour", kEnglishCode),
-            "A facelet has none of the cube's colours; every facelet needs one of the six "
-            "colours.");
+            "A facelet has none of the six colours.");
 }
 
 TEST(DiagnosisTexts, UnknownNamesGiveNothing) {
