@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kEmpty = 6;
 constexpr int kBlink = 7;
+constexpr int kFrameInterval = 10;  // the pause between animation frames
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
                         QStyle::StandardPixmap glyph, QRect geometry) {
@@ -104,6 +105,13 @@ TInvoerForm::TInvoerForm(QWidget* owner) : QDialog(owner) {
   ColorLeft.fill(9);
   CentreLeft.fill(1);
   Observer = std::make_unique<Waarnemer>(*Cube, *Image1);
+  Turns = std::make_unique<Animation>(*Observer, *Cube);
+  FrameTimer = new QTimer(this);
+  FrameTimer->setTimerType(Qt::PreciseTimer);
+  FrameTimer->setInterval(kFrameInterval);
+  connect(FrameTimer, &QTimer::timeout, this, [this] {
+    if (!Turns->Tick()) FrameTimer->stop();
+  });
   ClearButtonClick();
   Timer1->start();
 }
@@ -130,7 +138,22 @@ ColorPanel* TInvoerForm::FindPanel(int color) const {
   return Panel->findChild<ColorPanel*>(QStringLiteral("Panel%1").arg(color));
 }
 
+const TCube& TInvoerForm::GetCube() {
+  CompleteTurns();
+  return *Cube;
+}
+
+void TInvoerForm::CompleteTurns() {
+  FrameTimer->stop();
+  Turns->Complete();
+}
+
+int TInvoerForm::SettledFrontFacelet(int f) const {
+  return Turns->Settled().GetSide(Side::Front).GetFacelet(f);
+}
+
 void TInvoerForm::ClearButtonClick() {
+  CompleteTurns();
   for (int s = 0; s < 6; ++s) {
     for (int f = 0; f < 9; ++f) Cube->GetSide(s).SetFacelet(f, kEmpty);
   }
@@ -149,6 +172,7 @@ void TInvoerForm::ClearButtonClick() {
 }
 
 void TInvoerForm::PanelClick(ColorPanel* sender) {
+  CompleteTurns();
   const int c = sender->TabOrder();
   const bool savedIsColor = SavedColor >= 0 && SavedColor <= 5;
   Front().SetFacelet(FaceletIndex, c);
@@ -185,7 +209,10 @@ void TInvoerForm::ShowVerdict() {
 }
 
 void TInvoerForm::Turn(std::initializer_list<int> codes) {
-  for (int code : codes) Observer->AnimateRotation(code);
+  std::vector<::Turn> turns;
+  for (int code : codes) turns.push_back(::Turn::Rotation(code));
+  Turns->Add(turns);
+  if (!FrameTimer->isActive()) FrameTimer->start();
 }
 
 void TInvoerForm::NextFacelet() {
@@ -201,7 +228,7 @@ void TInvoerForm::NextFacelet() {
       default: Turn({1, 2}); SideNumber = 0; break;
     }
   }
-  SavedColor = Front().GetFacelet(FaceletIndex);
+  SavedColor = SettledFrontFacelet(FaceletIndex);
 }
 
 void TInvoerForm::PrevFacelet() {
@@ -216,26 +243,31 @@ void TInvoerForm::PrevFacelet() {
       default: Turn({1, 1}); break;
     }
   }
-  SavedColor = Front().GetFacelet(FaceletIndex);
+  SavedColor = SettledFrontFacelet(FaceletIndex);
 }
 
 void TInvoerForm::NextButtonClick() {
+  CompleteTurns();
   Front().SetFacelet(FaceletIndex, SavedColor);
   NextFacelet();
 }
 
 void TInvoerForm::PrevButtonClick() {
+  CompleteTurns();
   Front().SetFacelet(FaceletIndex, SavedColor);
   PrevFacelet();
 }
 
 void TInvoerForm::Timer1Timer() {
+  // The blink waits while the cube turns: the Front is changing sides.
+  if (Turns->Running()) return;
   Front().SetFacelet(FaceletIndex,
                      Front().GetFacelet(FaceletIndex) != kBlink ? kBlink : SavedColor);
   Observer->Draw();
 }
 
 void TInvoerForm::OKButtonClick() {
+  CompleteTurns();
   Timer1->stop();
   Front().SetFacelet(FaceletIndex, SavedColor);
   Observer->Draw();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/Kubus.h"
+#include "view/Animation.h"
 #include "view/Waarnemer.h"
 
 class ColorPanel;
@@ -30,7 +31,8 @@ class TInvoerForm : public QDialog {
 
   void ApplyLanguage(int languageCode);
   Waarnemer& GetObserver() { return *Observer; }
-  const TCube& GetCube() const { return *Cube; }
+  // The cube with every side-change turn still being shown applied.
+  const TCube& GetCube();
 
   // The entry position: facelet of the Front and sides passed in the current pass.
   int GetFaceletIndex() const { return FaceletIndex; }
@@ -49,11 +51,15 @@ class TInvoerForm : public QDialog {
  private:
   void NextFacelet();
   void PrevFacelet();
-  // Animated whole-cube rotations, in order.
+  // Whole-cube rotations, in order, shown frame by frame from the event loop.
   void Turn(std::initializer_list<int> codes);
+  // Finishes the turns still being shown at once; every click does this first.
+  void CompleteTurns();
   void ShowVerdict();
   ColorPanel* FindPanel(int color) const;
   CubeSide& Front() { return Cube->GetSide(Side::Front); }
+  // The colour at the Front's facelet once the turns being shown are done.
+  int SettledFrontFacelet(int f) const;
 
   PictureWidget* Image1 = nullptr;
   QFrame* Panel = nullptr;
@@ -64,6 +70,7 @@ class TInvoerForm : public QDialog {
   QPushButton* OKButton = nullptr;
   QStatusBar* StatusBar1 = nullptr;
   QTimer* Timer1 = nullptr;
+  QTimer* FrameTimer = nullptr;
 
   int FaceletIndex = 0;
   int SideNumber = 0;
@@ -76,5 +83,6 @@ class TInvoerForm : public QDialog {
   std::string CentresText;
   std::unique_ptr<TCube> Cube;
   std::unique_ptr<Waarnemer> Observer;
+  std::unique_ptr<Animation> Turns;
   YesNoQuestion AskYesNo;
 };

@@ -145,7 +145,8 @@ class TestMain : public QObject {
 
     QTest::keyClick(&program->form, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
-    QVERIFY(cube == expected);
+    // The twist is shown from the event loop; reading the cube completes it.
+    QVERIFY(program->form.GetCube() == expected);
   }
 
   void dragWithEitherButtonTurnsTheViewAlike() {
