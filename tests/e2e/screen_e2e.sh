@@ -42,6 +42,8 @@ if [ ! -s "$work/display" ]; then
   exit 77
 fi
 export DISPLAY=":$(head -n1 "$work/display")"
+# The window's remembered size and place go to a scratch folder, not the user's.
+export XDG_CONFIG_HOME="$work/config"
 export QT_QPA_PLATFORM=xcb
 
 # The pictures the screen must show, drawn by the command line.
