@@ -238,8 +238,9 @@ void TForm1::BuildMenus() {
   }
   twistMenu->addSeparator();
   twistMenu->addAction(newAction("Undo", QKeySequence::Undo, [this] { UndoExecute(); }));
-  QAction* redo = newAction("Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { RedoExecute(); });
-  redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  const QKeySequence redoKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+  QAction* redo = newAction("Redo", redoKey, [this] { RedoExecute(); });
+  redo->setShortcuts({redoKey, QKeySequence(Qt::CTRL | Qt::Key_Y)});
   twistMenu->addAction(redo);
   bar->addMenu(twistMenu);
 
@@ -576,7 +577,8 @@ void TForm1::ApplyLanguage() {
   }
 
   for (const TextRow& row : MainAccessibleNames()) {
-    findChild<QWidget*>(ToQString(row.component))->setAccessibleName(ToQString(Pick(row.texts, LanguageCode)));
+    findChild<QWidget*>(ToQString(row.component))
+        ->setAccessibleName(ToQString(Pick(row.texts, LanguageCode)));
   }
   for (const TextRow& row : MainAccessibleDescriptions()) {
     findChild<QWidget*>(ToQString(row.component))
