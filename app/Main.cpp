@@ -348,7 +348,7 @@ void TForm1::PlayColorCommand(const Command& command) {
   std::vector<Turn> turns;
   for (Turn turn : command) {
     if (!turn.rotation) turn.code = settled.FindSideByColor(turn.code);
-    Apply(settled, turn);
+    ApplyTurn(settled, turn);
     turns.push_back(turn);
   }
   Play(turns);

@@ -11,7 +11,7 @@ Turn Inverse(Turn turn) {
   }
 }
 
-void Apply(TCube& cube, Turn turn) {
+void ApplyTurn(TCube& cube, Turn turn) {
   if (turn.rotation) {
     cube.RotateCube(turn.code);
   } else if (turn.code >= 0 && turn.code <= 5) {
@@ -54,7 +54,7 @@ void Animation::Complete() {
   // Applied without drawing each one; a single drawing shows the end.
   const bool wasAnimating = observer_.Animating();
   if (wasAnimating) observer_.FinishAnimation();
-  for (Turn turn : waiting_) Apply(cube_, turn);
+  for (Turn turn : waiting_) ApplyTurn(cube_, turn);
   const bool appliedMore = !waiting_.empty();
   waiting_.clear();
   if (appliedMore) observer_.Draw();
@@ -65,8 +65,8 @@ TCube Animation::Settled() const {
   TCube settled = cube_;
   if (observer_.Animating()) {
     // The running turn has not reached the cube yet.
-    Apply(settled, running_);
+    ApplyTurn(settled, running_);
   }
-  for (Turn turn : waiting_) Apply(settled, turn);
+  for (Turn turn : waiting_) ApplyTurn(settled, turn);
   return settled;
 }

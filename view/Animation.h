@@ -25,7 +25,7 @@ struct Turn {
 // The turn that undoes `turn`.
 Turn Inverse(Turn turn);
 // Applies the turn to the cube at once.
-void Apply(TCube& cube, Turn turn);
+void ApplyTurn(TCube& cube, Turn turn);
 
 class Animation {
  public:

@@ -9,7 +9,7 @@
 namespace {
 
 TCube Applied(TCube cube, const std::vector<Turn>& turns) {
-  for (Turn turn : turns) Apply(cube, turn);
+  for (Turn turn : turns) ApplyTurn(cube, turn);
   return cube;
 }
 

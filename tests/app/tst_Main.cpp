@@ -714,10 +714,10 @@ class TestMain : public QObject {
     const Walk& walk = form.GetWalk();
     Walk model = walk;
     for (int k = 0; k < 3; ++k) {
-      for (Turn turn : model.Forward()) Apply(expected, turn);
+      for (Turn turn : model.Forward()) ApplyTurn(expected, turn);
       QTest::mouseClick(form.NextButton, Qt::LeftButton);
     }
-    for (Turn turn : model.Back()) Apply(expected, turn);
+    for (Turn turn : model.Back()) ApplyTurn(expected, turn);
     QTest::mouseClick(form.PrevButton, Qt::LeftButton);
     QCOMPARE(form.Label2->text(), QString("Step 3 / %1").arg(walk.TwistCount()));
     // The sentence describes the cube as it will stand, not the one still turning.

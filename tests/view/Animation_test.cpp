@@ -165,9 +165,9 @@ TEST(Turns, EveryTurnFollowedByItsInverseRestoresTheCube) {
   for (int code : {0, 1, 2, 4}) turns.push_back(Turn::Rotation(code));
   for (Turn turn : turns) {
     TCube cube = MixedCube();
-    Apply(cube, turn);
+    ApplyTurn(cube, turn);
     EXPECT_NE(cube, MixedCube()) << "turn " << turn.rotation << turn.code << turn.clockwise;
-    Apply(cube, Inverse(turn));
+    ApplyTurn(cube, Inverse(turn));
     EXPECT_EQ(cube, MixedCube()) << "turn " << turn.rotation << turn.code << turn.clockwise;
   }
 }
@@ -188,7 +188,7 @@ class AnimationQueue : public testing::Test {
   }
   TCube Expected() const {
     TCube expected = MixedCube();
-    for (Turn turn : turns) Apply(expected, turn);
+    for (Turn turn : turns) ApplyTurn(expected, turn);
     return expected;
   }
 };
