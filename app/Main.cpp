@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QFile>
@@ -12,13 +13,18 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSlider>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
+#include <QWindow>
 #include <array>
 #include <string_view>
 
+#include "app/CubeDescription.h"
 #include "app/CubeFile.h"
+#include "app/MainLayout.h"
 #include "app/Settings.h"
 #include "app/StepDescription.h"
 #include "dialogs/About.h"
@@ -30,6 +36,7 @@
 #include "platform/IniFile.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/PictureWidget.h"
+#include "solver/Oplossing.h"
 #include "solver/Orientation.h"
 #include "platform/qt/WindowText.h"
 
@@ -62,19 +69,30 @@ constexpr std::array<TwistCommand, 12> kTwistCommands = {{
     {"TwistGreenCCW", 5, false, Qt::Key_F6},
 }};
 
-// Client area: Panel1 ends at 425, with a margin below it.
-constexpr int kClientWidth = 296;
-constexpr int kClientHeight = 433;
+// Client area: Panel1 ends at 425, with a margin below it. It is the window's start and
+// smallest size; the window grows from it.
+constexpr int kClientWidth = kDesignedClientWidth;
+constexpr int kClientHeight = kDesignedClientHeight;
 
-int InverseRotation(int code) {
-  switch (code) {
-    case 0: return 1;
-    case 1: return 0;
-    case 2: return 4;
-    case 4: return 2;
-    default: return code;
+// The pause between animation frames.
+constexpr int kFrameInterval = 10;
+
+// Where the window's size, place and maximised state are kept between runs.
+const QString kGeometryKey = QStringLiteral("MainWindow/geometry");
+
+// The central widget: reports its new size so the controls can be placed for it.
+class ClientArea : public QWidget {
+ public:
+  using QWidget::QWidget;
+  std::function<void()> onResize;
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    if (onResize) onResize();
   }
-}
+};
+
+QSettings WindowSettings() { return QSettings(QStringLiteral("rotix"), QStringLiteral("rotix")); }
 
 }  // namespace
 
@@ -82,6 +100,12 @@ TForm1::TForm1(std::string settingsPath, QWidget* parent)
     : QMainWindow(parent), settingsPath_(std::move(settingsPath)) {
   setObjectName("Form1");
   setFont(DesignedFont());
+
+  FrameTimer = new QTimer(this);
+  FrameTimer->setObjectName("FrameTimer");
+  FrameTimer->setTimerType(Qt::PreciseTimer);
+  FrameTimer->setInterval(kFrameInterval);
+  connect(FrameTimer, &QTimer::timeout, this, [this] { RunGuarded([this] { NextFrame(); }); });
 
   BuildControls();
   BuildMenus();
@@ -99,8 +123,10 @@ void TForm1::AttachDialogs(TConfigForm& config, TAboutBox& about) {
 }
 
 void TForm1::BuildControls() {
-  auto* client = new QWidget(this);
+  auto* client = new ClientArea(this);
   client->setObjectName("Client");
+  client->setMinimumSize(kClientWidth, kClientHeight);
+  client->onResize = [this] { ApplyLayout(); };
   setCentralWidget(client);
 
   Image1 = new PictureWidget(265, 250, client);
@@ -160,7 +186,10 @@ void TForm1::BuildMenus() {
     auto* action = new QAction(this);
     action->setObjectName(name);
     action->setShortcut(shortcut);
-    ConnectGuarded(action, this, std::move(command));
+    ConnectGuarded(action, this, [this, command = std::move(command)] {
+      CompleteAnimation();
+      command();
+    });
     addAction(action);  // the shortcut works wherever the window has the focus
     return action;
   };
@@ -207,6 +236,12 @@ void TForm1::BuildMenus() {
       TwistExecute(twist.color, twist.clockwise);
     }));
   }
+  twistMenu->addSeparator();
+  twistMenu->addAction(newAction("Undo", QKeySequence::Undo, [this] { UndoExecute(); }));
+  const QKeySequence redoKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+  QAction* redo = newAction("Redo", redoKey, [this] { RedoExecute(); });
+  redo->setShortcuts({redoKey, QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  twistMenu->addAction(redo);
   bar->addMenu(twistMenu);
 
   QMenu* solveMenu = newMenu(bar, "SolveMenu");
@@ -229,6 +264,33 @@ void TForm1::FormCreate() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
+  const QSettings settings = WindowSettings();
+  if (settings.contains(kGeometryKey)) restoreGeometry(settings.value(kGeometryKey).toByteArray());
+  UpdateHistoryActions();
+}
+
+void TForm1::ApplyLayout() {
+  const QWidget* client = centralWidget();
+  const MainLayout layout = ComputeMainLayout(client->width(), client->height());
+  const auto place = [](QWidget* widget, const LayoutRect& r) {
+    widget->setGeometry(r.x, r.y, r.width, r.height);
+  };
+  Image1->move(layout.image.x, layout.image.y);
+  const qreal ratio = Image1->SetPictureSize(layout.image.width, layout.image.height);
+  place(MouseDrag, layout.mouseDrag);
+  place(Panel1, layout.panel);
+  PictureSide = layout.pictureSide;
+  DevicePictureSide = qRound(layout.pictureSide * ratio);
+  // The observer draws the cube anew for its square: polygons, not a stretched bitmap.
+  if (Observer) Observer->SetSide(DevicePictureSide);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // On a screen with another scale factor the picture needs other device pixels.
+  if (QWindow* window = windowHandle()) {
+    connect(window, &QWindow::screenChanged, this, &TForm1::ApplyLayout, Qt::UniqueConnection);
+  }
 }
 
 // --- Settings -------------------------------------------------------------------------
@@ -241,8 +303,11 @@ void TForm1::LoadSettings() {
   for (int p = 0; p < 6; ++p) {
     for (int f = 0; f < 9; ++f) Cube->GetSide(p).SetFacelet(f, settings.colors[p]);
   }
-  Observer = std::make_unique<Waarnemer>(*Cube, *Image1);
+  Observer = std::make_unique<Waarnemer>(*Cube, *Image1, DevicePictureSide);
   Observer->SetSpeed(settings.speed);
+  Turns = std::make_unique<Animation>(*Observer, *Cube);
+  Turns->onTurnApplied = [this] { DescribePicture(); };
+  DescribePicture();
 }
 
 void TForm1::SaveSettings() {
@@ -256,10 +321,78 @@ void TForm1::SaveSettings() {
 
 // --- Commands -------------------------------------------------------------------------
 
-void TForm1::TwistExecute(int color, bool clockwise) {
+TCube& TForm1::GetCube() {
+  CompleteAnimation();
+  return *Cube;
+}
+
+void TForm1::CompleteAnimation() {
+  if (!Turns) return;
+  FrameTimer->stop();
+  Turns->Complete();
+}
+
+void TForm1::Play(const std::vector<Turn>& turns) {
+  if (turns.empty()) return;
+  Turns->Add(turns);
+  if (!FrameTimer->isActive()) FrameTimer->start();
+}
+
+void TForm1::NextFrame() {
+  if (!Turns->Tick()) FrameTimer->stop();
+}
+
+void TForm1::PlayColorCommand(const Command& command) {
   // By the centres, not by the settings: after a whole-cube turn the colour has moved.
-  Observer->AnimateTwist(Cube->FindSideByColor(color), clockwise);
+  TCube settled = Turns->Settled();
+  std::vector<Turn> turns;
+  for (Turn turn : command) {
+    if (!turn.rotation) turn.code = settled.FindSideByColor(turn.code);
+    ApplyTurn(settled, turn);
+    turns.push_back(turn);
+  }
+  Play(turns);
+}
+
+void TForm1::TwistExecute(int color, bool clockwise) {
+  CompleteAnimation();
+  const Command command = {Turn::Twist(color, clockwise)};
+  PlayColorCommand(command);
+  history_.Record(command);
+  UpdateHistoryActions();
   EndWalk();
+}
+
+void TForm1::UndoExecute() {
+  CompleteAnimation();
+  if (!history_.CanUndo()) return;
+  PlayColorCommand(history_.Undo());
+  UpdateHistoryActions();
+  EndWalk();
+}
+
+void TForm1::RedoExecute() {
+  CompleteAnimation();
+  if (!history_.CanRedo()) return;
+  PlayColorCommand(history_.Redo());
+  UpdateHistoryActions();
+  EndWalk();
+}
+
+void TForm1::UpdateHistoryActions() {
+  findChild<QAction*>("Undo")->setEnabled(history_.CanUndo());
+  findChild<QAction*>("Redo")->setEnabled(history_.CanRedo());
+}
+
+// After Open, New Cube, Reset Cube or Reset Colors the old twists mean nothing.
+void TForm1::CubeReplaced() {
+  history_.Clear();
+  UpdateHistoryActions();
+  DescribePicture();
+}
+
+void TForm1::DescribePicture() {
+  Image1->setAccessibleDescription(ToQString(DescribeCube(*Cube, LanguageCode)));
 }
 
 void TForm1::ResetViewExecute() { Observer->ResetOrientation(); }
@@ -267,17 +400,22 @@ void TForm1::ResetViewExecute() { Observer->ResetOrientation(); }
 void TForm1::FileResetExecute() {
   // The language in use stays; only the cube and its view come from the settings file.
   const int languageCode = LanguageCode;
+  CompleteAnimation();
   EndWalk();
+  Turns.reset();
   Observer.reset();
   Cube.reset();
   LoadSettings();
   LanguageCode = languageCode;
+  CubeReplaced();
 }
 
 void TForm1::FileResetColorsExecute() {
+  CompleteAnimation();
   Cube->ResetColors();
   EndWalk();
   Observer->Draw();
+  CubeReplaced();
   SaveSettings();
 }
 
@@ -325,6 +463,7 @@ void TForm1::FileNewExecute() {
       }
     }
     EndWalk();
+    CubeReplaced();
   }
   Observer->Draw();
   // After drawing, so a refused settings file leaves the new cube on screen.
@@ -351,10 +490,12 @@ void TForm1::FileSaveExecute() {
 }
 
 void TForm1::FileOpenAccept(const std::string& path) {
+  CompleteAnimation();
   // Throws before any facelet changes when the file is refused.
   ReadCubeFile(path, *Cube);
   EndWalk();
   Observer->Draw();
+  CubeReplaced();
 }
 
 void TForm1::FileSaveAccept(const std::string& path) { WriteCubeFile(path, *Cube); }
@@ -367,6 +508,8 @@ void TForm1::HelpAboutExecute() {
 void TForm1::SolveExecute() { SolveCube(); }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  // Turns still being shown are done at once: the window closes now, with the cube complete.
+  CompleteAnimation();
   FormClose();
   event->accept();
 }
@@ -374,23 +517,23 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::FormClose() {
   // The window closes even when the settings file cannot be written.
   RunGuarded([this] { SaveSettings(); });
+  WindowSettings().setValue(kGeometryKey, saveGeometry());
   // Cube and observer stay until the window is destroyed, so no late event meets them gone.
-  Solver.reset();
+  walk_ = Walk();
 }
 
 // --- Mouse drag on the picture ---------------------------------------------------------
 
 void TForm1::Image1MouseDown(int x, int y) {
   Dragging = true;
-  DragX = x;
-  DragY = y;
+  Drag.Start(x, y);
 }
 
 void TForm1::Image1MouseMove(int x, int y) {
   if (!Dragging) return;
-  Observer->RotateView(DragX - x, y - DragY);
-  DragX = x;
-  DragY = y;
+  // In pixels of the designed picture, so the cube follows the pointer at every size.
+  const auto [a, b] = Drag.MoveTo(x, y, PictureSide);
+  Observer->RotateView(a, b);
 }
 
 void TForm1::Image1MouseUp(int, int) { Dragging = false; }
@@ -433,6 +576,16 @@ void TForm1::ApplyLanguage() {
     }
   }
 
+  for (const TextRow& row : MainAccessibleNames()) {
+    findChild<QWidget*>(ToQString(row.component))
+        ->setAccessibleName(ToQString(Pick(row.texts, LanguageCode)));
+  }
+  for (const TextRow& row : MainAccessibleDescriptions()) {
+    findChild<QWidget*>(ToQString(row.component))
+        ->setAccessibleDescription(ToQString(Pick(row.texts, LanguageCode)));
+  }
+  DescribePicture();
+
   const auto captions = MainCaptions();
   setWindowTitle(ToQString(std::string(TextFor(captions, "WindowTitle", LanguageCode)) +
                            std::string(kVersionText)));
@@ -446,7 +599,7 @@ void TForm1::ApplyLanguage() {
 // --- Solve run and walk ----------------------------------------------------------------
 
 void TForm1::EndWalk() {
-  Solver.reset();
+  walk_ = Walk();
   NextButton->setEnabled(false);
   PrevButton->setEnabled(false);
   Label1->hide();
@@ -454,34 +607,21 @@ void TForm1::EndWalk() {
   ProgressBar1->setValue(0);
 }
 
-bool TForm1::Walking() const {
-  return Solver && Solver->GetStepCount() > 0 && Solver->GetTwistCount() > 0 && !AtEnd();
-}
-
-char TForm1::StepKind() const { return SolutionText[3 * StepIndex]; }
-int TForm1::StepDigit() const { return SolutionText[3 * StepIndex + 1] - '0'; }
-char TForm1::StepSign() const { return SolutionText[3 * StepIndex + 2]; }
-int TForm1::RepeatCount() const { return StepSign() == '2' ? 2 : 1; }
-bool TForm1::AtEnd() const { return 3 * StepIndex >= static_cast<int>(SolutionText.size()); }
-
-bool TForm1::PlayRotations() {
-  while (!AtEnd() && StepKind() == 'R') {
-    for (int i = 0; i < RepeatCount(); ++i) Observer->AnimateRotation(StepDigit());
-    ++StepIndex;
-  }
-  return AtEnd();
+void TForm1::AnnounceStep() {
+  // The label's text is its accessible name: a screen reader reads the new step out.
+  QAccessibleEvent event(Label1, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
 }
 
 void TForm1::ShowWalkPosition() {
-  Label1->setText(ToQString(
-      DescribeStep(std::string_view(SolutionText).substr(3 * StepIndex, 3), LanguageCode, *Cube)));
+  // Described on the cube as it stands once the turns being shown are done.
+  Label1->setText(ToQString(DescribeStep(walk_.CurrentStep(), LanguageCode, Turns->Settled())));
   Label1->show();
-  const int twists = Solver->GetTwistCount();
-  Label2->setText(ToQString(StepText + std::to_string(TwistsDone + 1) + " / " +
-                            std::to_string(twists)));
+  Label2->setText(ToQString(walk_.Counter(StepText)));
   Label2->show();
-  ProgressBar1->setMaximum(twists);
-  ProgressBar1->setValue(TwistsDone + 1);
+  ProgressBar1->setMaximum(walk_.TwistCount());
+  ProgressBar1->setValue(walk_.Progress());
+  AnnounceStep();
 }
 
 void TForm1::ShowFinished() {
@@ -489,6 +629,7 @@ void TForm1::ShowFinished() {
   Label1->setText(ToQString(FinishedText));
   Label1->show();
   Label2->hide();
+  AnnounceStep();
 }
 
 void TForm1::ShowScrewdriver() {
@@ -497,28 +638,31 @@ void TForm1::ShowScrewdriver() {
   Label1->setText(ToQString(ScrewdriverText));
   Label1->show();
   Label2->hide();
+  AnnounceStep();
 }
 
 void TForm1::SolveCube() {
+  CompleteAnimation();
   OrientationResult best = FindBestOrientation(*Cube);
   if (!best.searched) {
     // Centres that repeat a colour: refused before any turn.
-    Solver.reset();
-    SolutionText.clear();
+    walk_ = Walk();
     ShowScrewdriver();
     return;
   }
-  for (int code : best.rotations) Observer->AnimateRotation(code);
-  Solver = std::move(best.solution);
-  SolutionText = Solver->GetSteps();
-
-  if (Solver->GetStepCount() < 0) {
+  std::vector<Turn> turns;
+  for (int code : best.rotations) turns.push_back(Turn::Rotation(code));
+  const std::unique_ptr<Oplossing> solution = std::move(best.solution);
+  if (solution->GetStepCount() < 0) {
+    walk_ = Walk();
+    Play(turns);
     ShowScrewdriver();
     return;
   }
-  StepIndex = 0;
-  TwistsDone = 0;
-  if (Solver->GetStepCount() == 0 || PlayRotations() || Solver->GetTwistCount() < 1) {
+  walk_ = solution->GetStepCount() == 0 ? Walk() : Walk(solution->GetSteps());
+  for (Turn rotation : walk_.PassRotations()) turns.push_back(rotation);
+  Play(turns);
+  if (!Walking()) {
     PrevButton->setEnabled(false);
     ShowFinished();
     return;
@@ -529,11 +673,10 @@ void TForm1::SolveCube() {
 }
 
 void TForm1::NextButtonClick() {
+  CompleteAnimation();
   if (!Walking()) return;
-  for (int i = 0; i < RepeatCount(); ++i) Observer->AnimateTwist(StepDigit(), StepSign() == '+');
-  ++StepIndex;
-  ++TwistsDone;
-  if (PlayRotations()) {
+  Play(walk_.Forward());
+  if (walk_.AtEnd()) {
     ShowFinished();
     return;
   }
@@ -542,15 +685,11 @@ void TForm1::NextButtonClick() {
 }
 
 void TForm1::PrevButtonClick() {
-  if (!Solver || Solver->GetStepCount() <= 0 || TwistsDone <= 0) return;
-  --TwistsDone;
-  --StepIndex;
-  while (StepKind() == 'R') {
-    for (int i = 0; i < RepeatCount(); ++i) Observer->AnimateRotation(InverseRotation(StepDigit()));
-    --StepIndex;
-  }
-  for (int i = 0; i < RepeatCount(); ++i) Observer->AnimateTwist(StepDigit(), StepSign() != '+');
+  CompleteAnimation();
+  const std::vector<Turn> turns = walk_.Back();
+  if (turns.empty()) return;
+  Play(turns);
   NextButton->setEnabled(true);
-  if (TwistsDone == 0) PrevButton->setEnabled(false);
+  if (!walk_.CanGoBack()) PrevButton->setEnabled(false);
   ShowWalkPosition();
 }

@@ -6,14 +6,18 @@
 #include <memory>
 #include <string>
 
+#include "app/DragMeasure.h"
+#include "app/History.h"
+#include "app/Walk.h"
 #include "model/Kubus.h"
-#include "solver/Oplossing.h"
+#include "view/Animation.h"
 #include "view/Waarnemer.h"
 
 class QFrame;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 class PictureWidget;
 class TAboutBox;
 class TConfigForm;
@@ -31,7 +35,10 @@ class TForm1 : public QMainWindow {
   void AttachDialogs(TConfigForm& config, TAboutBox& about);
 
   // Commands. Errors raised here (files, settings) propagate to the error display.
+  // A command that comes while turns are still being shown first completes them.
   void TwistExecute(int color, bool clockwise);
+  void UndoExecute();
+  void RedoExecute();
   void ResetViewExecute();
   void FileResetExecute();
   void FileResetColorsExecute();
@@ -56,11 +63,16 @@ class TForm1 : public QMainWindow {
 
   void ApplyLanguage();
 
-  TCube& GetCube() { return *Cube; }
+  // The cube with every turn still being shown applied.
+  TCube& GetCube();
   Waarnemer& GetObserver() { return *Observer; }
   int GetLanguageCode() const { return LanguageCode; }
-  const std::string& GetSolutionText() const { return SolutionText; }
-  int GetStepIndex() const { return StepIndex; }
+  const std::string& GetSolutionText() const { return walk_.Steps(); }
+  int GetStepIndex() const { return walk_.StepIndex(); }
+  const Walk& GetWalk() const { return walk_; }
+  // Turns are shown frame by frame from the event loop; these finish them at once.
+  bool Animating() const { return Turns && Turns->Running(); }
+  void CompleteAnimation();
 
   // The controls, named as in the window's design.
   PictureWidget* Image1;
@@ -74,9 +86,11 @@ class TForm1 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void BuildControls();
+  void ApplyLayout();
   void BuildMenus();
   void FormCreate();
   void FormClose();
@@ -85,18 +99,20 @@ class TForm1 : public QMainWindow {
   void SaveSettings();
 
   void EndWalk();
-  bool Walking() const;
+  bool Walking() const { return walk_.Active(); }
   void ShowWalkPosition();
   void ShowFinished();
   void ShowScrewdriver();
-  // The step at StepIndex: 'T' or 'R', its digit and its third character.
-  char StepKind() const;
-  int StepDigit() const;
-  char StepSign() const;
-  int RepeatCount() const;  // 2 for a half-turn step, else 1
-  bool AtEnd() const;
-  // Plays the rotation steps from StepIndex on; true when the walk reached its end.
-  bool PlayRotations();
+  void AnnounceStep();
+
+  // Shows the turns after those still being shown.
+  void Play(const std::vector<Turn>& turns);
+  void NextFrame();
+  // Plays a command of the user's own, its twists named by centre colour.
+  void PlayColorCommand(const Command& command);
+  void UpdateHistoryActions();
+  void CubeReplaced();
+  void DescribePicture();
 
   void Image1MouseDown(int x, int y);
   void Image1MouseMove(int x, int y);
@@ -109,13 +125,15 @@ class TForm1 : public QMainWindow {
   // Declared before Observer, which refers to it, so it is released after it.
   std::unique_ptr<TCube> Cube;
   std::unique_ptr<Waarnemer> Observer;
-  std::unique_ptr<Oplossing> Solver;
+  std::unique_ptr<Animation> Turns;
+  QTimer* FrameTimer = nullptr;
   bool Dragging = false;
-  int DragX = 0;
-  int DragY = 0;
-  std::string SolutionText;
-  int StepIndex = 0;
-  int TwistsDone = 0;
+  DragMeasure Drag;
+  // The cube's square: in the window's pixels (drags) and in device pixels (drawing).
+  int PictureSide = kDesignedPictureSide;
+  int DevicePictureSide = kDesignedPictureSide;
+  Walk walk_;
+  History history_;
   int LanguageCode = 0;
   std::string ScrewdriverText;
   std::string FinishedText;

@@ -55,6 +55,39 @@ void BM_DrawTwistFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawTwistFrame);
 
+// A picture of any square size, as the resizable window and rotix-cli render --size have.
+class SizedPicture : public PictureControl {
+ public:
+  explicit SizedPicture(int side) : canvas_(side, side) {}
+  Canvas& GetCanvas() override { return canvas_; }
+  void RepaintNow() override {}
+
+ private:
+  ImageCanvas canvas_;
+};
+
+// One animation frame as the window's timer draws it: the next angle of a Front twist at
+// the slowest speed, at the square's side in pixels. The twist starts again when its 90
+// frames are done, outside the timing.
+void BM_AnimationFrameAtSize(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  TCube cube = ScrambledCube();
+  SizedPicture picture(side);
+  Waarnemer observer(cube, picture, side);
+  observer.SetSpeed(1);
+  observer.BeginTwist(Side::Front, true);
+  for (auto _ : state) {
+    if (!observer.FramesLeft()) {
+      state.PauseTiming();
+      observer.FinishAnimation();
+      observer.BeginTwist(Side::Front, true);
+      state.ResumeTiming();
+    }
+    observer.DrawNextFrame();
+  }
+}
+BENCHMARK(BM_AnimationFrameAtSize)->Arg(250)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

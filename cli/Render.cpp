@@ -13,7 +13,9 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: rotix-cli render FILE OUT.png [--drag A,B]...\n";
+constexpr const char* kUsage = "usage: rotix-cli render FILE OUT.png [--size N] [--drag A,B]...\n";
+// Large enough for any screen, small enough that the picture fits in memory.
+constexpr int kLargestSize = 8192;
 
 // A picture control with no window behind it; nothing to show on repaint.
 class OffscreenPicture : public PictureControl {
@@ -49,8 +51,17 @@ std::optional<std::pair<int, int>> ParseDrag(std::string_view text) {
 int RunRender(const std::vector<std::string>& args, std::ostream& err) {
   std::vector<std::string> files;
   std::vector<std::pair<int, int>> drags;
+  int size = kDesignedPictureSide;
   for (std::size_t k = 0; k < args.size(); ++k) {
-    if (args[k] == "--drag") {
+    if (args[k] == "--size") {
+      const auto value = k + 1 < args.size() ? ParseInt(args[k + 1]) : std::nullopt;
+      if (!value || *value < 1 || *value > kLargestSize) {
+        err << "--size needs a whole number of pixels from 1 to " << kLargestSize << "\n" << kUsage;
+        return 2;
+      }
+      size = *value;
+      ++k;
+    } else if (args[k] == "--drag") {
       if (k + 1 == args.size()) {
         err << "--drag needs A,B\n" << kUsage;
         return 2;
@@ -81,8 +92,8 @@ int RunRender(const std::vector<std::string>& args, std::ostream& err) {
     return 2;
   }
 
-  OffscreenPicture picture(250, 250);
-  Waarnemer observer(cube, picture);
+  OffscreenPicture picture(size, size);
+  Waarnemer observer(cube, picture, size);
   for (auto [a, b] : drags) observer.RotateView(a, b);
 
   // Written beside the target and renamed over it, so a failed save leaves no half picture.

@@ -1,4 +1,6 @@
-// `rotix-cli render FILE OUT.png [--drag A,B]...`: draws a cube file as the program shows it.
+// `rotix-cli render FILE OUT.png [--size N] [--drag A,B]...`: draws a cube file as the
+// program shows it, in a square of N pixels (250 by default); drags are in pixels of the
+// 250-pixel picture.
 #pragma once
 
 #include <ostream>

@@ -32,8 +32,8 @@ constexpr const char* kUsage =
     "      Print the cube file of the solved cube after K (default 25) random twists.\n"
     "  rotix-cli check FILE\n"
     "      Print the colour counts, the centres and whether the cube can be solved.\n"
-    "  rotix-cli render FILE OUT.png [--drag A,B]...\n"
-    "      Draw the cube as a 250 x 250 PNG picture; --drag turns the view first.\n"
+    "  rotix-cli render FILE OUT.png [--size N] [--drag A,B]...\n"
+    "      Draw the cube as an N x N PNG picture (250 by default); --drag turns the view first.\n"
     "  rotix-cli --help\n"
     "Exit codes: 0 done, 1 the cube cannot be solved, 2 wrong use or a refused file.\n";
 

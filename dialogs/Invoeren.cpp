@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kEmpty = 6;
 constexpr int kBlink = 7;
+constexpr int kFrameInterval = 10;  // the pause between animation frames
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
                         QStyle::StandardPixmap glyph, QRect geometry) {
@@ -136,6 +137,13 @@ TInvoerForm::TInvoerForm(QWidget* owner) : QDialog(owner) {
   ColorLeft.fill(9);
   CentreLeft.fill(1);
   Observer = std::make_unique<Waarnemer>(*Cube, *Image1);
+  Turns = std::make_unique<Animation>(*Observer, *Cube);
+  FrameTimer = new QTimer(this);
+  FrameTimer->setTimerType(Qt::PreciseTimer);
+  FrameTimer->setInterval(kFrameInterval);
+  connect(FrameTimer, &QTimer::timeout, this, [this] {
+    if (!Turns->Tick()) FrameTimer->stop();
+  });
   ClearButtonClick();
   Timer1->start();
 }
@@ -175,8 +183,29 @@ ColorPanel* TInvoerForm::FindPanel(int color) const {
   return Panel->findChild<ColorPanel*>(QStringLiteral("Panel%1").arg(color));
 }
 
-void TInvoerForm::ClearButtonClick() {
+const TCube& TInvoerForm::GetCube() {
+  CompleteTurns();
+  return *Cube;
+}
+
+void TInvoerForm::CompleteTurns() {
+  FrameTimer->stop();
+  Turns->Complete();
+}
+
+void TInvoerForm::Settle() {
+  CompleteTurns();
+  Front().SetFacelet(FaceletIndex, SavedColor);
+  for (const auto& [place, color] : Blinking) Cube->GetSide(place.side).SetFacelet(place.facelet, color);
   Blinking.clear();
+}
+
+int TInvoerForm::SettledFrontFacelet(int f) const {
+  return Turns->Settled().GetSide(Side::Front).GetFacelet(f);
+}
+
+void TInvoerForm::ClearButtonClick() {
+  Settle();
   for (int s = 0; s < 6; ++s) {
     for (int f = 0; f < 9; ++f) Cube->GetSide(s).SetFacelet(f, kEmpty);
   }
@@ -195,7 +224,7 @@ void TInvoerForm::ClearButtonClick() {
 }
 
 void TInvoerForm::PanelClick(ColorPanel* sender) {
-  EndBlink();
+  Settle();
   const int c = sender->TabOrder();
   const bool savedIsColor = SavedColor >= 0 && SavedColor <= 5;
   Front().SetFacelet(FaceletIndex, c);
@@ -237,14 +266,11 @@ void TInvoerForm::ShowVerdict() {
   }
 }
 
-void TInvoerForm::EndBlink() {
-  Front().SetFacelet(FaceletIndex, SavedColor);
-  for (const auto& [place, color] : Blinking) Cube->GetSide(place.side).SetFacelet(place.facelet, color);
-  Blinking.clear();
-}
-
 void TInvoerForm::Turn(std::span<const int> codes) {
-  for (int code : codes) Observer->AnimateRotation(code);
+  std::vector<::Turn> turns;
+  for (int code : codes) turns.push_back(::Turn::Rotation(code));
+  Turns->Add(turns);
+  if (!FrameTimer->isActive()) FrameTimer->start();
 }
 
 namespace {
@@ -271,7 +297,7 @@ void TInvoerForm::NextFacelet() {
     Turn(TurnsToSide(SideNumber));
     if (SideNumber > 5) SideNumber = 0;
   }
-  SavedColor = Front().GetFacelet(FaceletIndex);
+  SavedColor = SettledFrontFacelet(FaceletIndex);
 }
 
 void TInvoerForm::PrevFacelet() {
@@ -286,16 +312,16 @@ void TInvoerForm::PrevFacelet() {
       default: Turn(std::array{1, 1}); break;
     }
   }
-  SavedColor = Front().GetFacelet(FaceletIndex);
+  SavedColor = SettledFrontFacelet(FaceletIndex);
 }
 
 void TInvoerForm::NextButtonClick() {
-  EndBlink();
+  Settle();
   NextFacelet();
 }
 
 void TInvoerForm::PrevButtonClick() {
-  EndBlink();
+  Settle();
   PrevFacelet();
 }
 
@@ -304,7 +330,7 @@ void TInvoerForm::Image1MouseDown(int x, int y) {
 }
 
 void TInvoerForm::SelectFacelet(FaceletPlace place) {
-  EndBlink();
+  Settle();
   // Follow the chosen facelet on a copy through the side changes of the entry order.
   TCube copy = *Cube;
   constexpr int kMark = 8;
@@ -324,16 +350,17 @@ void TInvoerForm::SelectFacelet(FaceletPlace place) {
   for (int f = 0; f < 9; ++f) {
     if (copy.GetSide(Side::Front).GetFacelet(f) == kMark) FaceletIndex = f;
   }
-  SavedColor = Front().GetFacelet(FaceletIndex);
-  Observer->Draw();
+  SavedColor = SettledFrontFacelet(FaceletIndex);
 }
 
 void TInvoerForm::Timer1Timer() {
+  // The blink waits while the cube turns: the Front is changing sides.
+  if (Turns->Running()) return;
   if (!Blinking.empty()) {
-    EndBlink();
+    Settle();
   } else if (const auto blamed = BlamedFacelets(); !blamed.empty()) {
     // The piece that makes the cube unsolvable blinks, so the user sees where to look.
-    EndBlink();
+    Settle();
     for (const FaceletPlace& place : blamed) {
       CubeSide& side = Cube->GetSide(place.side);
       Blinking.emplace_back(place, side.GetFacelet(place.facelet));
@@ -356,6 +383,7 @@ std::vector<FaceletPlace> TInvoerForm::BlamedFacelets() const {
 }
 
 void TInvoerForm::PasteCube(const std::string& text) {
+  Settle();
   TCube pasted;
   try {
     ParseCubeOrFacelets(text, pasted);
@@ -363,7 +391,6 @@ void TInvoerForm::PasteCube(const std::string& text) {
     StatusBar1->showMessage(ToQString(error.what()));
     return;
   }
-  Blinking.clear();
   *Cube = pasted;
   // The entry starts a new pass on the pasted cube as it stands.
   FaceletIndex = 0;
@@ -385,7 +412,7 @@ void TInvoerForm::PasteCube(const std::string& text) {
 
 void TInvoerForm::OKButtonClick() {
   Timer1->stop();
-  EndBlink();
+  Settle();
   Observer->Draw();
   const Oplossing solution(*Cube);
   if (solution.GetStepCount() < 0 &&

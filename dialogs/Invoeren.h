@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/Kubus.h"
+#include "view/Animation.h"
 #include "view/Waarnemer.h"
 
 class ColorPanel;
@@ -33,7 +34,8 @@ class TInvoerForm : public QDialog {
 
   void ApplyLanguage(int languageCode);
   Waarnemer& GetObserver() { return *Observer; }
-  const TCube& GetCube() const { return *Cube; }
+  // The cube with every side-change turn still being shown applied.
+  const TCube& GetCube();
 
   // The entry position: facelet of the Front and sides passed in the current pass.
   int GetFaceletIndex() const { return FaceletIndex; }
@@ -61,15 +63,20 @@ class TInvoerForm : public QDialog {
   void SelectFacelet(FaceletPlace place);
   // Writes the count on colour button i and names it for screen readers.
   void ShowCount(int color);
-  // Animated whole-cube rotations, in order.
+  // Whole-cube rotations, in order, shown frame by frame from the event loop.
   void Turn(std::span<const int> codes);
+  // Finishes the turns still being shown at once.
+  void CompleteTurns();
+  // Completes the turns and puts the true colours back where the
+  // blink shows black: every handler that reads or changes the cube starts here.
+  void Settle();
   void ShowVerdict();
-  // Puts the true colours back where the blink shows black.
-  void EndBlink();
   // The facelets the diagnosis names once counts and centres are right, else none.
   std::vector<FaceletPlace> BlamedFacelets() const;
   ColorPanel* FindPanel(int color) const;
   CubeSide& Front() { return Cube->GetSide(Side::Front); }
+  // The colour at the Front's facelet once the turns being shown are done.
+  int SettledFrontFacelet(int f) const;
 
   PictureWidget* Image1 = nullptr;
   QFrame* Panel = nullptr;
@@ -80,6 +87,7 @@ class TInvoerForm : public QDialog {
   QPushButton* OKButton = nullptr;
   QStatusBar* StatusBar1 = nullptr;
   QTimer* Timer1 = nullptr;
+  QTimer* FrameTimer = nullptr;
 
   int FaceletIndex = 0;
   int SideNumber = 0;
@@ -96,5 +104,6 @@ class TInvoerForm : public QDialog {
   std::vector<std::pair<FaceletPlace, int>> Blinking;
   std::unique_ptr<TCube> Cube;
   std::unique_ptr<Waarnemer> Observer;
+  std::unique_ptr<Animation> Turns;
   YesNoQuestion AskYesNo;
 };

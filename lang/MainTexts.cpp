@@ -40,6 +40,8 @@ constexpr std::array kCaptions = {
             {"Oranje tegen klok", "Orange CCW", "Orange -", "Arancione antiorario"}},
     TextRow{"TwistGreen", {"Groen met klok", "Green", "Vert +", "Verde"}},
     TextRow{"TwistGreenCCW", {"Groen tegen klok", "Green CCW", "Vert -", "Verde antiorario"}},
+    TextRow{"Undo", {"&Ongedaan maken", "&Undo", "&Annuler", "&Annulla"}},
+    TextRow{"Redo", {"Opn&ieuw", "&Redo", "&Rétablir", "&Ripeti"}},
     TextRow{"SolveMenu", {"&Oplossen", "&Solve", "&Résolution", "Ri&solvi"}},
     TextRow{"Solve", {"&Oplossen", "&Solve", "&Résoudre", "Ri&solvi"}},
     TextRow{"ViewMenu", {"&Beeld", "&View", "&Vue", "&Vista"}},
@@ -151,6 +153,12 @@ constexpr std::array kHints = {
              "Turn side with green in the middle counter clockwise",
              "Turn side with green in the middle counter clockwise",
              "Gira il lato verde in senso antiorario"}},
+    TextRow{"Undo",
+            {"De laatste eigen draai terugdraaien", "Turn back your last twist",
+             "Annuler votre dernière rotation", "Annulla l'ultima rotazione"}},
+    TextRow{"Redo",
+            {"De teruggedraaide draai opnieuw doen", "Twist again what you turned back",
+             "Rétablir la rotation annulée", "Ripeti la rotazione annullata"}},
     TextRow{"Solve",
             {"De kubus proberen op te lossen", "Try to solve the Rubik's Cube",
              "Try to solve the Rubik's Cube", "Provo a risolvere il Cubo di Rubik"}},
@@ -162,7 +170,46 @@ constexpr std::array kHints = {
              "More about this program", "Informazioni aggiuntive sul programma"}},
 };
 
+// Names and descriptions that assistive technology reads out for the window's controls.
+constexpr std::array kAccessibleNames = {
+    TextRow{"Image1", {"Kubus", "Cube", "Cube", "Cubo"}},
+    TextRow{"Panel1",
+            {"Stappen van de oplossing", "Steps of the solution", "Étapes de la solution",
+             "Passi della soluzione"}},
+    TextRow{"ProgressBar1", {"Voortgang", "Progress", "Progression", "Avanzamento"}},
+};
+constexpr std::array kAccessibleDescriptions = {
+    TextRow{"Label2", {"Stapteller", "Step counter", "Compteur d'étapes", "Contatore dei passi"}},
+    TextRow{"Label1",
+            {"Wat nu te draaien", "What to twist now", "Quoi tourner maintenant",
+             "Cosa ruotare ora"}},
+    TextRow{"MouseDrag",
+            {"Hulp bij het slepen", "Help on dragging", "Aide pour faire pivoter",
+             "Aiuto per il trascinamento"}},
+};
+
+// Words of the cube's spoken description: the side positions in the cube's numbering,
+// then the facelet colours by code.
+constexpr std::array kCubeWords = {
+    TextRow{"Side0", {"Boven", "Top", "Haut", "Sopra"}},
+    TextRow{"Side1", {"Onder", "Bottom", "Bas", "Sotto"}},
+    TextRow{"Side2", {"Links", "Left", "Gauche", "Sinistra"}},
+    TextRow{"Side3", {"Voor", "Front", "Avant", "Davanti"}},
+    TextRow{"Side4", {"Rechts", "Right", "Droite", "Destra"}},
+    TextRow{"Side5", {"Achter", "Back", "Arrière", "Dietro"}},
+    TextRow{"Color0", {"wit", "white", "blanc", "bianco"}},
+    TextRow{"Color1", {"geel", "yellow", "jaune", "giallo"}},
+    TextRow{"Color2", {"rood", "red", "rouge", "rosso"}},
+    TextRow{"Color3", {"blauw", "blue", "bleu", "blu"}},
+    TextRow{"Color4", {"oranje", "orange", "orange", "arancione"}},
+    TextRow{"Color5", {"groen", "green", "vert", "verde"}},
+    TextRow{"ColorUnknown", {"onbekend", "unknown", "inconnu", "sconosciuto"}},
+};
+
 }  // namespace
 
 std::span<const TextRow> MainCaptions() { return kCaptions; }
 std::span<const TextRow> MainHints() { return kHints; }
+std::span<const TextRow> MainAccessibleNames() { return kAccessibleNames; }
+std::span<const TextRow> MainAccessibleDescriptions() { return kAccessibleDescriptions; }
+std::span<const TextRow> CubeWords() { return kCubeWords; }

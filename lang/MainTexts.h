@@ -14,3 +14,9 @@ inline constexpr std::string_view kVersionText = "1.53";
 std::span<const TextRow> MainCaptions();
 // Status-bar hints of the actions and of the FileLanguage submenu.
 std::span<const TextRow> MainHints();
+// Accessible names of the controls whose caption does not name them.
+std::span<const TextRow> MainAccessibleNames();
+// Accessible descriptions of the labels, whose own text is their name.
+std::span<const TextRow> MainAccessibleDescriptions();
+// Rows Side0..Side5 (side positions), Color0..Color5 and ColorUnknown (facelet colours).
+std::span<const TextRow> CubeWords();

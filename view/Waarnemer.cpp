@@ -1,6 +1,7 @@
 #include "view/Waarnemer.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include "platform/Pause.h"
@@ -23,8 +24,10 @@ constexpr ColorValue kBlack = Rgb(0, 0, 0);
 constexpr ColorValue kUnknownColor = kColors[6];
 
 constexpr FaceletRange kWholeSide{0, 3, 0, 3};
-constexpr int kPictureSize = 250;
 constexpr int kFramePause = 10;
+// At the designed side: the centre of the picture and the pixels per unit of the cube.
+constexpr double kDesignedCentre = 125;
+constexpr double kDesignedScale = 70;
 
 // The eleven-digit offsets that cut a block into the turning layer and the rest.
 constexpr double kStillOffset = -0.66666666666;
@@ -44,8 +47,8 @@ Vector TurnAbout(int axis, Vector v, double c, double s) {
 
 }  // namespace
 
-Waarnemer::Waarnemer(TCube& cube, PictureControl& image)
-    : cube_(cube), image_(image), canvas_(image.GetCanvas()) {
+Waarnemer::Waarnemer(TCube& cube, PictureControl& image, int side)
+    : cube_(cube), image_(image), canvas_(image.GetCanvas()), side_(side < 1 ? 1 : side) {
   cubeBlock_.ranges.fill(kWholeSide);
   for (int k = 0; k < 8; ++k) cubeBlock_.points[k] = cube_.GetCornerPoint(k);
   turnAngle_ = 0;
@@ -64,11 +67,20 @@ void Waarnemer::ResetOrientation() {
   Draw();
 }
 
+void Waarnemer::SetSide(int side) {
+  side_ = side < 1 ? 1 : side;
+  Draw();
+}
+
 void Waarnemer::SetSpeed(int n) { speed_ = n < 1 ? 1 : (n > 10 ? 10 : n); }
 
 Point Waarnemer::Project(Vector p, Vector r, Vector u) const {
-  // Conversion to int truncates toward zero, as the picture's pixels are counted.
-  return Point{static_cast<int>(125 + 70 * Dot(p, r)), static_cast<int>(125 - 70 * Dot(p, u))};
+  // Conversion to int truncates toward zero, as the picture's pixels are counted. At the
+  // designed side both factors are exactly 1, so the points are the designed ones.
+  const double centre = kDesignedCentre * side_ / kDesignedPictureSide;
+  const double scale = kDesignedScale * side_ / kDesignedPictureSide;
+  return Point{static_cast<int>(centre + scale * Dot(p, r)),
+               static_cast<int>(centre - scale * Dot(p, u))};
 }
 
 void Waarnemer::RotateView(int a, int b) {
@@ -95,7 +107,7 @@ void Waarnemer::ClearView() {
   ColorValue background = canvas_.GetPixel(0, 0);
   canvas_.SetPenColor(background);
   canvas_.SetFillColor(background);
-  canvas_.FillRect(0, 0, kPictureSize, kPictureSize);
+  canvas_.FillRect(0, 0, side_, side_);
 }
 
 void Waarnemer::DrawBlock(Vector e, Vector r, Vector u, const Block& block) {
@@ -205,43 +217,78 @@ void Waarnemer::SetUpTwistBlocks(int p) {
 }
 
 void Waarnemer::AnimateTwist(int p, bool clockwise) {
-  if (p < 0 || p > 5) return;
-
-  // The blocks are the same in every frame; only the angle grows.
-  SetUpTwistBlocks(p);
-  // The view turns the other way, so Left and Right take the opposite sign to show
-  // every clockwise twist clockwise from outside its side.
-  const int step = (p == 2 || p == 4) == clockwise ? -speed_ : speed_;
-  for (int done = 0; done < 90; done += speed_) {
+  if (!BeginTwist(p, clockwise)) return;
+  while (FramesLeft()) {
     Pause(kFramePause);
-    turnAngle_ += step;
-    turnAxis_ = p;
-    Draw();
+    DrawNextFrame();
     image_.RepaintNow();
   }
-
-  turnAngle_ = 0;
-  cube_.TwistLayer(p, clockwise ? 1 : 0, 1);
-  Draw();
+  FinishAnimation();
 }
 
 void Waarnemer::AnimateRotation(int code) {
+  BeginRotation(code);
+  // A rotation draws its frame before the pause, a twist after it.
+  while (FramesLeft()) {
+    DrawNextFrame();
+    Pause(kFramePause);
+    image_.RepaintNow();
+  }
+  FinishAnimation();
+}
+
+bool Waarnemer::BeginTwist(int p, bool clockwise) {
+  if (p < 0 || p > 5) return false;
+  FinishAnimation();
+  // The blocks are the same in every frame; only the angle grows.
+  SetUpTwistBlocks(p);
+  animation_ = Motion::Twist;
+  motionCode_ = p;
+  motionClockwise_ = clockwise;
+  // The view turns the other way, so Left and Right take the opposite sign to show
+  // every clockwise twist clockwise from outside its side.
+  motionStep_ = (p == 2 || p == 4) == clockwise ? -speed_ : speed_;
+  done_ = 0;
+  return true;
+}
+
+void Waarnemer::BeginRotation(int code) {
+  FinishAnimation();
   turningBlock_.points = cubeBlock_.points;
   turningBlock_.ranges.fill(kWholeSide);
   // An empty still block: every corner at one point, so none of its sides shows.
   stillBlock_.points.fill(cubeBlock_.points[0]);
   stillBlock_.ranges.fill(FaceletRange{0, 0, 0, 0});
-
   turnAxis_ = (code == 2 || code == 4) ? 0 : (code == 0 ? 4 : 2);
-  for (int done = 0; done < 90; done += speed_) {
-    turnAngle_ = code == 2 ? done : -done;
-    Draw();
-    Pause(kFramePause);
-    image_.RepaintNow();
-  }
+  animation_ = Motion::Rotation;
+  motionCode_ = code;
+  motionStep_ = speed_;
+  done_ = 0;
+}
 
+void Waarnemer::DrawNextFrame() {
+  if (!FramesLeft()) return;
+  if (animation_ == Motion::Twist) {
+    turnAngle_ += motionStep_;
+    turnAxis_ = motionCode_;
+  } else {
+    // A rotation's frames start at rest and stop short of the quarter.
+    turnAngle_ = motionCode_ == 2 ? done_ : -done_;
+  }
+  done_ += std::abs(motionStep_);
+  Draw();
+}
+
+void Waarnemer::FinishAnimation() {
+  if (!Animating()) return;
+  const Motion finished = animation_;
+  animation_ = Motion::None;
   turnAngle_ = 0;
-  cube_.RotateCube(code);
+  if (finished == Motion::Twist) {
+    cube_.TwistLayer(motionCode_, motionClockwise_ ? 1 : 0, 1);
+  } else {
+    cube_.RotateCube(motionCode_);
+  }
   Draw();
 }
 

@@ -15,6 +15,12 @@ ImageCanvas::ImageCanvas(int width, int height) : image_(width, height, QImage::
   image_.fill(Qt::white);
 }
 
+void ImageCanvas::Resize(int width, int height) {
+  image_ = QImage(width, height, QImage::Format_RGB32);
+  image_.fill(Qt::white);
+  Changed();
+}
+
 ColorValue ImageCanvas::GetPixel(int x, int y) const {
   QRgb rgb = image_.pixel(x, y);
   return static_cast<ColorValue>(qRed(rgb) + 256 * qGreen(rgb) + 65536 * qBlue(rgb));

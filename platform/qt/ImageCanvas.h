@@ -22,6 +22,9 @@ class ImageCanvas : public Canvas {
   void FillRect(int left, int top, int right, int bottom) override;
   void Polygon(const std::array<Point, 4>& points) override;
 
+  // A new white picture of that size in place of the old; the canvas object stays.
+  void Resize(int width, int height);
+
   // Called after every drawing operation, so the widget showing the picture can follow it.
   void SetChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }
 

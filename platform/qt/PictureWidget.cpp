@@ -14,6 +14,13 @@ PictureWidget::PictureWidget(int width, int height, QWidget* parent)
   setMouseTracking(true);
 }
 
+qreal PictureWidget::SetPictureSize(int width, int height) {
+  setFixedSize(width, height);
+  ratio_ = devicePixelRatioF();
+  canvas_->Resize(qRound(width * ratio_), qRound(height * ratio_));
+  return ratio_;
+}
+
 Canvas& PictureWidget::GetCanvas() { return *canvas_; }
 
 void PictureWidget::RepaintNow() { repaint(); }
@@ -22,7 +29,14 @@ const QImage& PictureWidget::Image() const { return canvas_->Image(); }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(0, 0, canvas_->Image());
+  const QImage& image = canvas_->Image();
+  if (ratio_ == 1) {
+    painter.drawImage(0, 0, image);
+  } else {
+    // Device pixel onto device pixel: the picture is not scaled, only placed.
+    painter.drawImage(QRectF(0, 0, image.width() / ratio_, image.height() / ratio_), image,
+                      QRectF(image.rect()));
+  }
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {

@@ -1,5 +1,7 @@
 // A widget that shows a QImage picture, lets the view draw on it through Canvas, and
-// reports mouse presses, moves and releases in picture pixels.
+// reports mouse presses, moves and releases in the widget's own (logical) pixels. The
+// picture may hold device pixels: on a screen with a scale factor it is that many times
+// the widget's size and is shown pixel for pixel.
 #pragma once
 
 #include <QImage>
@@ -15,6 +17,10 @@ class PictureWidget : public QWidget, public PictureControl {
  public:
   // The picture has the widget's size and starts white.
   PictureWidget(int width, int height, QWidget* parent = nullptr);
+
+  // Gives the widget that size and a new white picture of that size in device pixels;
+  // returns the picture's scale: device pixels per widget pixel.
+  qreal SetPictureSize(int width, int height);
 
   Canvas& GetCanvas() override;
   void RepaintNow() override;  // synchronous repaint()
@@ -33,4 +39,5 @@ class PictureWidget : public QWidget, public PictureControl {
 
  private:
   std::unique_ptr<ImageCanvas> canvas_;
+  qreal ratio_ = 1;
 };

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QStandardPaths>
 #include <QtTest>
 #include <functional>
 
@@ -49,6 +50,8 @@ class TestEntryFlow : public QObject {
   Q_OBJECT
 
  private slots:
+  // The main window reads its remembered size; a test reads none of the user's.
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
   void enteredCubeIsSolvedInTheMainWindow();
   void cancelLeavesTheCubeAsItWas();
 

@@ -1,11 +1,13 @@
 // Widget tests of the main window: commands, the solve run and its walk, languages,
 // settings and cube files, each on its own settings file in a temporary folder.
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CubeDescription.h"
 #include "app/CubeFile.h"
 #include "app/Main.h"
 #include "app/StepDescription.h"
@@ -27,6 +30,7 @@
 #include "model/Scramble.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/ColorPanel.h"
+#include "platform/qt/ImageCanvas.h"
 #include "platform/qt/PictureWidget.h"
 #include "support/TestSupport.h"
 
@@ -51,6 +55,26 @@ struct Program {
   TAboutBox about;
 };
 
+// Accessibility events the window sends, for the test that listens to them.
+std::vector<std::pair<QObject*, QAccessible::Event>> g_accessibleEvents;
+void RecordAccessibleEvent(QAccessibleEvent* event) {
+  g_accessibleEvents.emplace_back(event->object(), event->type());
+}
+
+// The factory cube drawn off screen in a square of `side` pixels.
+class ReferencePicture : public PictureControl {
+ public:
+  explicit ReferencePicture(int side) : canvas_(side, side), observer_(cube_, *this, side) {}
+  Canvas& GetCanvas() override { return canvas_; }
+  void RepaintNow() override {}
+  const QImage& Image() const { return canvas_.Image(); }
+
+ private:
+  TCube cube_;
+  ImageCanvas canvas_;
+  Waarnemer observer_;
+};
+
 int CountTwists(const std::string& text) {
   int twists = 0;
   for (std::size_t i = 0; i < text.size(); i += 3) twists += text[i] == 'T';
@@ -64,6 +88,8 @@ class TestMain : public QObject {
 
  private:
   std::unique_ptr<QTemporaryDir> dir;
+  // The window's own settings store lives here, never in the user's configuration.
+  QTemporaryDir configDir;
   std::vector<std::string> errors;
   NoPauseScope noPause;
 
@@ -96,6 +122,8 @@ class TestMain : public QObject {
 
  private slots:
   void initTestCase() {
+    QVERIFY(configDir.isValid());
+    qputenv("XDG_CONFIG_HOME", configDir.path().toUtf8());
     SetErrorDisplay([this](const std::string& message) { errors.push_back(message); });
   }
   void cleanupTestCase() { SetErrorDisplay({}); }
@@ -103,6 +131,8 @@ class TestMain : public QObject {
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
     errors.clear();
+    // Each test starts at the designed size, whatever the last one left.
+    QSettings("rotix", "rotix").clear();
   }
 
   // --- twists and the view -------------------------------------------------------------
@@ -145,7 +175,8 @@ class TestMain : public QObject {
 
     QTest::keyClick(&program->form, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
-    QVERIFY(cube == expected);
+    // The twist is shown from the event loop; reading the cube completes it.
+    QVERIFY(program->form.GetCube() == expected);
   }
 
   void dragWithEitherButtonTurnsTheViewAlike() {
@@ -628,6 +659,344 @@ class TestMain : public QObject {
       QVERIFY(lines.contains(QString("%1=%2").arg(keys[p]).arg(cube.GetSide(p).GetFacelet(4))));
     }
     QVERIFY(lines.contains("Speed=5"));
+  }
+
+  // --- animation on the event loop ------------------------------------------------------
+
+  void turnsRunFromTheEventLoopAndANewCommandCompletesTheRunningOne() {
+    WriteSettingsText("[System]\nSpeed=1\n");
+    auto program = Start();
+    TForm1& form = program->form;
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    QTest::keyClick(&form, Qt::Key_F1);
+    // The key returns at once; the frames follow from the timer while events go on.
+    QVERIFY(form.Animating());
+    QTRY_VERIFY(form.GetObserver().GetTurnAngle() >= 5);
+    QVERIFY(form.Animating());
+
+    QTest::keyClick(&form, Qt::Key_F3);
+    // The white twist reached the cube before the red one started: the picture's
+    // description, written as each turn lands, already tells of it.
+    TCube white;
+    white.TwistLayer(Side::Top, 1, 1);
+    QCOMPARE(form.Image1->accessibleDescription(), ToQString(DescribeCube(white, 100)));
+    QVERIFY(form.Animating());
+
+    TCube both = white;
+    both.TwistLayer(Side::Left, 1, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Animating(), 5000);
+    QVERIFY(form.GetCube() == both);
+    QCOMPARE(form.GetObserver().GetTurnAngle(), 0);
+  }
+
+  void aBurstOfKeysLeavesTheCubeOfAllOfThemAndNothingToReplay() {
+    WriteSettingsText("[System]\nSpeed=1\n");
+    auto program = Start();
+    TForm1& form = program->form;
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    TCube expected;
+    for (int k = 0; k < 10; ++k) {
+      QTest::keyClick(&form, Qt::Key_F1);
+      expected.TwistLayer(Side::Top, 1, 1);
+    }
+    // Only the last twist is still being shown: it ends within one quarter at speed 1.
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Animating(), 2000);
+    QVERIFY(form.GetCube() == expected);
+  }
+
+  void walkStepsDuringTheirAnimationFollowEachOther() {
+    auto program = Start();
+    TForm1& form = program->form;
+    StartWalk(form);
+    QTRY_VERIFY(!form.Animating());
+    TCube expected = form.GetCube();
+    const Walk& walk = form.GetWalk();
+    Walk model = walk;
+    for (int k = 0; k < 3; ++k) {
+      for (Turn turn : model.Forward()) ApplyTurn(expected, turn);
+      QTest::mouseClick(form.NextButton, Qt::LeftButton);
+    }
+    for (Turn turn : model.Back()) ApplyTurn(expected, turn);
+    QTest::mouseClick(form.PrevButton, Qt::LeftButton);
+    QCOMPARE(form.Label2->text(), QString("Step 3 / %1").arg(walk.TwistCount()));
+    // The sentence describes the cube as it will stand, not the one still turning.
+    QCOMPARE(form.Label1->text(),
+             ToQString(DescribeStep(walk.CurrentStep(), 100, expected)));
+    QVERIFY(form.GetCube() == expected);
+  }
+
+  void closingDuringAnAnimationClosesWithTheTurnDone() {
+    WriteSettingsText("[System]\nSpeed=1\n");
+    auto program = Start();
+    TForm1& form = program->form;
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_F12);  // the factory cube turns orange to the Front
+    QVERIFY(form.Animating());
+
+    QVERIFY(form.close());
+
+    QVERIFY(!form.isVisible());
+    QVERIFY(!form.Animating());
+    QVERIFY(SettingsLines().contains("FrontColor=4"));
+  }
+
+  // --- layout and the sharp picture -------------------------------------------------------
+
+  void layoutAtTheDesignedSizeAndAtTwiceIt() {
+    auto program = Start();
+    TForm1& form = program->form;
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QWidget* client = form.centralWidget();
+    QCOMPARE(client->size(), QSize(296, 433));
+    QCOMPARE(form.minimumSize(), form.size());
+    const std::pair<QWidget*, QRect> designed[] = {
+        {form.Image1, QRect(16, 8, 265, 250)},       {form.MouseDrag, QRect(16, 264, 273, 33)},
+        {form.Panel1, QRect(16, 296, 265, 129)},     {form.Label2, QRect(8, 16, 249, 18)},
+        {form.Label1, QRect(8, 40, 249, 30)},        {form.PrevButton, QRect(14, 72, 91, 25)},
+        {form.NextButton, QRect(160, 72, 89, 25)},   {form.ProgressBar1, QRect(16, 104, 233, 16)},
+    };
+    for (const auto& [widget, rect] : designed) {
+      QCOMPARE(widget->geometry(), rect);
+    }
+    QCOMPARE(form.GetObserver().GetSide(), 250);
+    QCOMPARE(form.Image1->Image().size(), QSize(265, 250));
+
+    form.resize(form.width() * 2, form.height() + client->height());
+    QTRY_COMPARE(client->size(), QSize(592, 866));
+    const int side = form.Image1->height();
+    QVERIFY(side > 400);
+    QCOMPARE(form.Image1->width(), side + 15);
+    QCOMPARE(form.GetObserver().GetSide(), side);
+    QCOMPARE(form.Image1->Image().size(), QSize(side + 15, side));
+    QCOMPARE(form.Panel1->size(), QSize(265, 129));
+    QCOMPARE(form.Panel1->y(), form.Image1->y() + side + 38);
+    // The cube fills the larger square: drawn for it, not stretched from 250 pixels.
+    ReferencePicture expected(side);
+    for (const QPoint& probe : {QPoint(side / 2, side / 10), QPoint(side / 3, side * 3 / 5),
+                                QPoint(side * 3 / 4, side / 2), QPoint(side - 2, side - 2)}) {
+      QCOMPARE(form.Image1->Image().pixel(probe), expected.Image().pixel(probe));
+    }
+  }
+
+  void dragTurnsTheCubeAsFarAtEverySize() {
+    auto program = Start();
+    TForm1& form = program->form;
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto drag = [&](int scale) {
+      form.ResetViewExecute();
+      QTest::mousePress(form.Image1, Qt::LeftButton, {}, QPoint(100, 100) * scale);
+      for (int k = 1; k <= 30; ++k) QTest::mouseMove(form.Image1, QPoint(100 + k, 100 - k / 2) * scale);
+      QTest::mouseRelease(form.Image1, Qt::LeftButton, {}, QPoint(130, 85) * scale);
+      return form.GetObserver().GetEye();
+    };
+    const Vector atDesigned = drag(1);
+    form.resize(form.width() + 250, form.height() + 250);
+    QTRY_COMPARE(form.Image1->height(), 500);
+    QVERIFY(drag(2) == atDesigned);
+  }
+
+  // --- undo and redo ----------------------------------------------------------------------
+
+  void undoAndRedoRestoreEveryFacelet() {
+    auto program = Start();
+    TForm1& form = program->form;
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QAction* undo = Action(form, "Undo");
+    QAction* redo = Action(form, "Redo");
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+    form.GetCube() = ScrambledCube(5);
+    std::vector<TCube> states = {form.GetCube()};
+    const std::pair<int, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_F1, {}}, {Qt::Key_F3, Qt::ShiftModifier}, {Qt::Key_F6, {}}, {Qt::Key_F2, {}}};
+    for (auto [key, modifiers] : keys) {
+      QTest::keyClick(&form, Qt::Key(key), modifiers);
+      states.push_back(form.GetCube());
+    }
+    QVERIFY(undo->isEnabled());
+
+    for (int k = 3; k >= 0; --k) {
+      QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
+      QVERIFY2(form.GetCube() == states[k], qPrintable(QString("undo to %1").arg(k)));
+    }
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(redo->isEnabled());
+    QTest::keyClick(&form, Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(form.GetCube() == states[1]);
+    QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(form.GetCube() == states[2]);
+    // A new twist drops what could be redone.
+    QTest::keyClick(&form, Qt::Key_F4);
+    QVERIFY(!redo->isEnabled());
+    redo->trigger();
+    undo->trigger();
+    QVERIFY(form.GetCube() == states[2]);
+  }
+
+  void undoFindsTheLayerByItsCentreAfterTheCubeTurnedAndEndsAWalk() {
+    auto program = Start();
+    TForm1& form = program->form;
+    form.GetCube() = ScrambledCube(7);
+    const TCube scrambled = form.GetCube();
+    form.TwistExecute(0, true);  // white
+    form.SolveCube();            // whole-cube turns, then a walk
+    QVERIFY(form.NextButton->isEnabled());
+    TCube expected = form.GetCube();
+    expected.TwistLayer(expected.FindSideByColor(0), 0, 1);
+
+    Action(form, "Undo")->trigger();
+
+    QVERIFY(form.GetCube() == expected);
+    QVERIFY(!form.NextButton->isEnabled());
+    QVERIFY(form.Label1->isHidden());
+    // The cube is the scrambled one, seen from another side.
+    TCube turned = scrambled;
+    bool found = false;
+    for (int a = 0; a < 4 && !found; ++a) {
+      for (int b = 0; b < 4 && !found; ++b) {
+        for (int c = 0; c < 4 && !found; ++c) {
+          found = turned == expected;
+          turned.RotateCube(0);
+        }
+        turned.RotateCube(2);
+      }
+      turned.RotateCube(a % 2 == 0 ? 4 : 1);
+    }
+    QVERIFY(found);
+  }
+
+  void replacingTheCubeClearsTheHistory_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("open file") << "open";
+    QTest::newRow("reset cube") << "FileReset";
+    QTest::newRow("reset colours") << "FileResetColors";
+  }
+  void replacingTheCubeClearsTheHistory() {
+    QFETCH(QString, command);
+    auto program = Start();
+    TForm1& form = program->form;
+    const std::string cubeFile = (dir->path() + "/scrambled.cub").toStdString();
+    WriteCubeFile(cubeFile, ScrambledCube(9));
+    form.TwistExecute(2, true);
+    form.TwistExecute(3, false);
+    Action(form, "Undo")->trigger();
+    QVERIFY(Action(form, "Redo")->isEnabled());
+
+    if (command == "open") {
+      form.FileOpenAccept(cubeFile);
+    } else {
+      Action(form, command.toLatin1().constData())->trigger();
+    }
+
+    QVERIFY(!Action(form, "Undo")->isEnabled());
+    QVERIFY(!Action(form, "Redo")->isEnabled());
+    const TCube replaced = form.GetCube();
+    form.UndoExecute();
+    form.RedoExecute();
+    QVERIFY(form.GetCube() == replaced);
+  }
+
+  // --- window state -----------------------------------------------------------------------
+
+  void sizePlaceAndMaximisedStateAreRememberedApartFromTheSettingsFile() {
+    {
+      auto program = Start();
+      QVERIFY(QTest::qWaitForWindowExposed(&program->form));
+      program->form.resize(520, 700);
+      program->form.move(40, 30);
+      QTRY_COMPARE(program->form.size(), QSize(520, 700));
+      program->form.close();
+    }
+    const QByteArray settingsFile = [&] {
+      QFile file(QString::fromStdString(SettingsFile()));
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    QVERIFY(!settingsFile.contains("eometry"));
+    QVERIFY(QFile::exists(configDir.path() + "/rotix/rotix.conf"));
+    {
+      Program second(SettingsFile());
+      QCOMPARE(second.form.size(), QSize(520, 700));
+      second.form.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&second.form));
+      QTRY_VERIFY(second.form.Image1->height() > 250);
+      second.form.showMaximized();
+      QTRY_VERIFY(second.form.isMaximized());
+      second.form.close();
+    }
+    Program third(SettingsFile());
+    QVERIFY(third.form.isMaximized());
+  }
+
+  // --- assistive technology ---------------------------------------------------------------
+
+  void everyControlHasAnAccessibleNameInTheLanguage_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("code");
+    QTest::newRow("Dutch") << "FileNederlands" << 101;
+    QTest::newRow("English") << "FileEnglish" << 100;
+    QTest::newRow("French") << "FileFrancais" << 102;
+    QTest::newRow("Italian") << "FileItaliano" << 103;
+  }
+  void everyControlHasAnAccessibleNameInTheLanguage() {
+    QFETCH(QString, command);
+    QFETCH(int, code);
+    auto program = Start();
+    TForm1& form = program->form;
+    StartWalk(form);
+    Action(form, command.toLatin1().constData())->trigger();
+
+    for (QWidget* widget : form.centralWidget()->findChildren<QWidget*>()) {
+      if (!widget->isVisibleTo(&form)) continue;
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+      QVERIFY(accessible);
+      QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
+    }
+    for (const TextRow& row : MainAccessibleNames()) {
+      auto* widget = form.findChild<QWidget*>(ToQString(row.component));
+      QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name),
+               ToQString(Pick(row.texts, code)));
+    }
+    for (const TextRow& row : MainAccessibleDescriptions()) {
+      auto* widget = form.findChild<QWidget*>(ToQString(row.component));
+      QCOMPARE(widget->accessibleDescription(), ToQString(Pick(row.texts, code)));
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.Image1)->text(QAccessible::Description),
+             ToQString(DescribeCube(form.GetCube(), code)));
+  }
+
+  void theStepSentenceIsWhatAssistiveTechnologyReadsAndItIsAnnounced() {
+    auto program = Start();
+    TForm1& form = program->form;
+    StartWalk(form);
+    // Without a screen reader Qt sends no accessibility events at all; ask for them.
+    QAccessible::setActive(true);
+    const bool eventsFlow = QAccessible::isActive();
+    g_accessibleEvents.clear();
+    const auto previous = QAccessible::installUpdateHandler(&RecordAccessibleEvent);
+    const auto announcements = [&] {
+      return std::count(g_accessibleEvents.begin(), g_accessibleEvents.end(),
+                        std::pair<QObject*, QAccessible::Event>(form.Label1, QAccessible::NameChanged));
+    };
+    const auto spoken = [&] {
+      return QAccessible::queryAccessibleInterface(form.Label1)->text(QAccessible::Name);
+    };
+
+    const QString first = spoken();
+    QTest::mouseClick(form.NextButton, Qt::LeftButton);
+    const QString second = spoken();
+    const auto afterNext = announcements();
+    QTest::mouseClick(form.PrevButton, Qt::LeftButton);
+    const auto afterPrev = announcements();
+    QAccessible::installUpdateHandler(previous);
+    QAccessible::setActive(false);
+
+    QCOMPARE(first, form.Label1->text());
+    QVERIFY(second != first);
+    QCOMPARE(spoken(), first);
+    if (!eventsFlow) QSKIP("this platform has no accessibility bridge to deliver events to");
+    QVERIFY(afterNext >= 1);
+    QVERIFY(afterPrev > afterNext);
   }
 
   // --- cube files ------------------------------------------------------------------------

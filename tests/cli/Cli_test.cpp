@@ -5,11 +5,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
+#include <QImage>
+
 #include "app/CubeFile.h"
 #include "model/Kubus.h"
+#include "model/Scramble.h"
 #include "solver/StepText.h"
 
 namespace {
@@ -181,6 +185,54 @@ TEST_F(CliTest, RenderWritesAPngPicture) {
   std::string bytes = ReadAll(png);
   ASSERT_GE(bytes.size(), 8u);
   EXPECT_EQ(bytes.substr(1, 3), "PNG");
+}
+
+TEST_F(CliTest, RenderSizeDrawsTheSameCubeLargerAndTheDesignedSizeByDefault) {
+  const std::string cube = WriteCube("s.cub", ScrambledCube(17));
+  const auto render = [&](const std::string& name, const std::string& options) {
+    const fs::path png = dir_ / name;
+    Result r = Run("render " + cube + " " + Quoted(png) + options);
+    EXPECT_EQ(r.code, 0) << r.err;
+    return png;
+  };
+  const fs::path plain = render("plain.png", "");
+  const fs::path designed = render("250.png", " --size 250");
+  const fs::path twice = render("500.png", " --size 500 --drag 12,-7");
+  const fs::path dragged = render("dragged.png", " --drag 12,-7");
+  EXPECT_EQ(ReadAll(designed), ReadAll(plain)) << "--size 250 is the picture as it always was";
+
+  const QImage small(QString::fromStdString(dragged.string()));
+  const QImage large(QString::fromStdString(twice.string()));
+  ASSERT_EQ(small.size(), QSize(250, 250));
+  ASSERT_EQ(large.size(), QSize(500, 500));
+  // Inside every area of one colour at 250 pixels, the point twice as far from the corner
+  // has that colour at 500: the same cube in the same view, drawn twice the size.
+  const auto uniformAround = [&](int x, int y) {
+    for (int dy = -3; dy <= 3; ++dy) {
+      for (int dx = -3; dx <= 3; ++dx) {
+        if (small.pixel(x + dx, y + dy) != small.pixel(x, y)) return false;
+      }
+    }
+    return true;
+  };
+  std::map<QRgb, int> probedColours;
+  for (int y = 5; y < 245; y += 4) {
+    for (int x = 5; x < 245; x += 4) {
+      if (!uniformAround(x, y)) continue;
+      ++probedColours[small.pixel(x, y)];
+      ASSERT_EQ(large.pixel(2 * x, 2 * y), small.pixel(x, y)) << "at (" << x << ", " << y << ")";
+    }
+  }
+  // Background, black borders and the colours of the three sides in view were probed.
+  EXPECT_GE(probedColours.size(), 5u);
+  EXPECT_GE(probedColours[qRgb(0, 0, 0)], 3);
+
+  for (const char* wrong : {" --size", " --size 0", " --size -5", " --size big", " --size 9000"}) {
+    Result r = Run("render " + cube + " " + Quoted(dir_ / "x.png") + wrong);
+    EXPECT_EQ(r.code, 2) << wrong;
+    EXPECT_NE(r.err.find("--size"), std::string::npos) << wrong;
+    EXPECT_FALSE(fs::exists(dir_ / "x.png")) << wrong;
+  }
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ class TestInvoeren : public QObject {
   void repeatedCentreShowsCentresText();
   void clearReturnsToTheOpeningState();
   void nextAndPreviousTurnTheCubeAndUndoEachOther();
+  void sideChangeTurnsRunFromTheEventLoopAndTheNextClickCompletesThem();
   void unsolvableCubeIsAcceptedOnlyAfterYes();
   void solvableCubeIsAcceptedWithoutQuestion();
   void languageTexts_data();
@@ -266,6 +267,35 @@ void TestInvoeren::nextAndPreviousTurnTheCubeAndUndoEachOther() {
   QVERIFY(e.form.GetCube() == previousPass);
   QCOMPARE(e.form.GetFaceletIndex(), 8);
   QCOMPARE(e.form.GetSideNumber(), 5);
+}
+
+void TestInvoeren::sideChangeTurnsRunFromTheEventLoopAndTheNextClickCompletesThem() {
+  EntryForm e;
+  e.form.GetObserver().SetSpeed(1);
+  const TCube target = ScrambledCube(4);
+  for (int f = 0; f < 9; ++f) e.click(target.GetSide(Side::Front).GetFacelet(f));
+  // The click that ends a side returns at once; the turn to the next side follows from
+  // the event loop, frame by frame.
+  QTRY_VERIFY(e.form.GetObserver().GetTurnAngle() != 0);
+  QVERIFY(e.form.GetObserver().Animating());
+  // The blink waits while the Front changes sides: a blink mark now would stay behind on
+  // the side turning away.
+  e.form.Timer1Timer();
+  QVERIFY(e.form.GetObserver().Animating());
+
+  // The next colour lands on the new Front: the turn is completed first.
+  e.click(2);
+  QVERIFY(!e.form.GetObserver().Animating());
+  TCube expected;
+  for (int s = 0; s < 6; ++s) {
+    for (int f = 0; f < 9; ++f) {
+      expected.GetSide(s).SetFacelet(f, s == Side::Front ? target.GetSide(s).GetFacelet(f) : kGrey);
+    }
+  }
+  TurnForSide(expected, 1);
+  expected.GetSide(Side::Front).SetFacelet(0, 2);
+  QVERIFY(e.form.GetCube() == expected);
+  QCOMPARE(e.form.GetSideNumber(), 1);
 }
 
 void TestInvoeren::unsolvableCubeIsAcceptedOnlyAfterYes() {
@@ -481,6 +511,7 @@ void TestInvoeren::unsolvableCubeShowsItsReasonAndBlinksThePieceToBlame() {
   QVERIFY(e.button("OKButton")->isEnabled());
 
   const Diagnosis diagnosis = Diagnose(entered);
+  e.form.GetCube();  // the turn after the last facelet ends first; the blink waits for it
   e.form.Timer1Timer();
   const TCube& shown = e.form.GetCube();
   int black = 0;

@@ -40,6 +40,8 @@ if [ ! -s "$work/display" ]; then
   exit 77
 fi
 export DISPLAY=":$(head -n1 "$work/display")"
+# The window's remembered size and place go to a scratch folder, not the user's.
+export XDG_CONFIG_HOME="$work/config"
 # The widget tests run offscreen; these need the real X connection.
 export QT_QPA_PLATFORM=xcb
 

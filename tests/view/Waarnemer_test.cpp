@@ -48,6 +48,34 @@ TEST(WaarnemerProjection, DefaultOrientationProjectsCornersToKnownPixels) {
             (Point{-1, -1}));
 }
 
+// Any side: the same projection scaled about the picture's centre, the square cleared
+// whole; at 250 exactly the designed points.
+TEST(WaarnemerProjection, OtherSidesScaleTheDesignedProjection) {
+  TCube cube;
+  RecordingCanvas canvas;
+  Waarnemer designed(cube, canvas);
+  for (int side : {500, 1000, 125, 333}) {
+    Waarnemer observer(cube, canvas, side);
+    EXPECT_EQ(observer.GetSide(), side);
+    for (int k = 0; k < 8; ++k) {
+      const Vector corner = cube.GetCornerPoint(k);
+      const Point p = observer.Project(corner, observer.GetRight(), observer.GetUp());
+      const double exactX = side / 2.0 + 70.0 * side / 250 * Dot(corner, observer.GetRight());
+      const double exactY = side / 2.0 - 70.0 * side / 250 * Dot(corner, observer.GetUp());
+      EXPECT_EQ(p.x, static_cast<int>(exactX)) << "side " << side << " corner " << k;
+      EXPECT_EQ(p.y, static_cast<int>(exactY)) << "side " << side << " corner " << k;
+    }
+    canvas.Clear();
+    observer.SetSide(side);
+    ASSERT_GE(canvas.Calls().size(), 4u);
+    EXPECT_EQ(canvas.Calls()[3].points[1], (Point{side, side})) << "side " << side;
+    EXPECT_EQ(canvas.Polygons().size(), 30u) << "SetSide redraws";
+  }
+  designed.SetSide(250);
+  EXPECT_EQ(designed.Project(cube.GetCornerPoint(4), designed.GetRight(), designed.GetUp()),
+            (Point{93, 22}));
+}
+
 TEST(WaarnemerDrawing, ConstructorClearsTheSquareThenDrawsTopFrontRight) {
   TCube cube;
   RecordingCanvas canvas(0x123456);

@@ -1,0 +1,72 @@
+#include "view/Animation.h"
+
+Turn Inverse(Turn turn) {
+  if (!turn.rotation) return Turn::Twist(turn.code, !turn.clockwise);
+  switch (turn.code) {
+    case 0: return Turn::Rotation(1);
+    case 1: return Turn::Rotation(0);
+    case 2: return Turn::Rotation(4);
+    case 4: return Turn::Rotation(2);
+    default: return turn;
+  }
+}
+
+void ApplyTurn(TCube& cube, Turn turn) {
+  if (turn.rotation) {
+    cube.RotateCube(turn.code);
+  } else if (turn.code >= 0 && turn.code <= 5) {
+    cube.TwistLayer(turn.code, turn.clockwise ? 1 : 0, 1);
+  }
+}
+
+void Animation::Add(const std::vector<Turn>& turns) {
+  for (Turn turn : turns) {
+    // A twist of a position outside the cube shows nothing and changes nothing.
+    if (turn.rotation || (turn.code >= 0 && turn.code <= 5)) waiting_.push_back(turn);
+  }
+}
+
+void Animation::Start(Turn turn) {
+  running_ = turn;
+  if (turn.rotation) {
+    observer_.BeginRotation(turn.code);
+  } else {
+    observer_.BeginTwist(turn.code, turn.clockwise);
+  }
+}
+
+bool Animation::Tick() {
+  if (!observer_.Animating() && !waiting_.empty()) {
+    Start(waiting_.front());
+    waiting_.pop_front();
+  }
+  if (!observer_.Animating()) return false;
+  observer_.DrawNextFrame();
+  if (!observer_.FramesLeft()) {
+    observer_.FinishAnimation();
+    if (onTurnApplied) onTurnApplied();
+  }
+  return Running();
+}
+
+void Animation::Complete() {
+  if (!Running()) return;
+  // Applied without drawing each one; a single drawing shows the end.
+  const bool wasAnimating = observer_.Animating();
+  if (wasAnimating) observer_.FinishAnimation();
+  for (Turn turn : waiting_) ApplyTurn(cube_, turn);
+  const bool appliedMore = !waiting_.empty();
+  waiting_.clear();
+  if (appliedMore) observer_.Draw();
+  if (onTurnApplied) onTurnApplied();
+}
+
+TCube Animation::Settled() const {
+  TCube settled = cube_;
+  if (observer_.Animating()) {
+    // The running turn has not reached the cube yet.
+    ApplyTurn(settled, running_);
+  }
+  for (Turn turn : waiting_) ApplyTurn(settled, turn);
+  return settled;
+}
