@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -24,15 +25,21 @@
 
 #include "app/CubeDescription.h"
 #include "app/CubeFile.h"
+#include "app/MoveTurns.h"
 #include "app/MainLayout.h"
 #include "app/Settings.h"
 #include "app/StepDescription.h"
 #include "dialogs/About.h"
 #include "dialogs/Configuration.h"
 #include "dialogs/Invoeren.h"
+#include "dialogs/Moves.h"
 #include "dialogs/Vista.h"
+#include "lang/DiagnosisTexts.h"
 #include "lang/Language.h"
 #include "lang/MainTexts.h"
+#include "model/Diagnosis.h"
+#include "notation/Facelets.h"
+#include "notation/Notation.h"
 #include "platform/IniFile.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/PictureWidget.h"
@@ -46,6 +53,10 @@ namespace {
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 const QString kCubeFileFilter = QStringLiteral("Cube File (*.cub)");
+
+// Places of the walk's counter and sentence in the step panel.
+const QRect kCounterLabel(8, 16, 249, 18);
+const QRect kStepLabel(8, 40, 249, 30);
 
 struct TwistCommand {
   const char* name;
@@ -149,10 +160,10 @@ void TForm1::BuildControls() {
 
   Label2 = new QLabel(Panel1);
   Label2->setObjectName("Label2");
-  Label2->setGeometry(8, 16, 249, 18);
+  Label2->setGeometry(kCounterLabel);
   Label1 = new QLabel(Panel1);
   Label1->setObjectName("Label1");
-  Label1->setGeometry(8, 40, 249, 30);
+  Label1->setGeometry(kStepLabel);
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -207,6 +218,9 @@ void TForm1::BuildMenus() {
   fileMenu->addAction(newAction("FileOpen", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { FileOpenExecute(); }));
   fileMenu->addAction(newAction("FileSave", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { FileSaveExecute(); }));
   fileMenu->addSeparator();
+  fileMenu->addAction(newAction("FileCopyCube", QKeySequence::Copy, [this] { FileCopyCubeExecute(); }));
+  fileMenu->addAction(newAction("FilePasteCube", QKeySequence::Paste, [this] { FilePasteCubeExecute(); }));
+  fileMenu->addSeparator();
   fileMenu->addAction(newAction("FileReset", {}, [this] { FileResetExecute(); }));
   fileMenu->addAction(newAction("FileResetColors", {}, [this] { FileResetColorsExecute(); }));
   fileMenu->addSeparator();
@@ -242,10 +256,13 @@ void TForm1::BuildMenus() {
   QAction* redo = newAction("Redo", redoKey, [this] { RedoExecute(); });
   redo->setShortcuts({redoKey, QKeySequence(Qt::CTRL | Qt::Key_Y)});
   twistMenu->addAction(redo);
+  twistMenu->addSeparator();
+  twistMenu->addAction(newAction("TwistMoves", QKeySequence(Qt::CTRL | Qt::Key_M), [this] { TwistMovesExecute(); }));
   bar->addMenu(twistMenu);
 
   QMenu* solveMenu = newMenu(bar, "SolveMenu");
   solveMenu->addAction(newAction("Solve", QKeySequence(Qt::Key_F12), [this] { SolveExecute(); }));
+  solveMenu->addAction(newAction("SolveCopySolution", {}, [this] { SolveCopySolutionExecute(); }));
   bar->addMenu(solveMenu);
 
   QMenu* viewMenu = newMenu(bar, "ViewMenu");
@@ -507,6 +524,45 @@ void TForm1::HelpAboutExecute() {
 
 void TForm1::SolveExecute() { SolveCube(); }
 
+void TForm1::TwistMovesExecute() {
+  TMovesForm dialog(this);
+  dialog.ApplyLanguage(LanguageCode);
+  if (dialog.exec() == QDialog::Accepted) PlayMoves(dialog.GetMoves());
+}
+
+void TForm1::PlayMoves(const std::vector<Move>& moves) {
+  CompleteAnimation();
+  const Command command = ColorCommand(*Cube, TurnsOfMoves(moves));
+  if (command.empty()) return;
+  PlayColorCommand(command);
+  history_.Record(command);
+  UpdateHistoryActions();
+  EndWalk();
+}
+
+void TForm1::FileCopyCubeExecute() {
+  QGuiApplication::clipboard()->setText(ToQString(FormatFaceletString(GetCube())));
+}
+
+void TForm1::FilePasteCubeExecute() {
+  PasteCube(QGuiApplication::clipboard()->text().toStdString());
+}
+
+void TForm1::PasteCube(const std::string& text) {
+  CompleteAnimation();
+  // Throws before any facelet changes when the text is refused.
+  ParseCubeOrFacelets(text, *Cube);
+  EndWalk();
+  Observer->Draw();
+  CubeReplaced();
+}
+
+void TForm1::SolveCopySolutionExecute() {
+  if (!Walking()) return;
+  const std::string_view rest = std::string_view(walk_.Steps()).substr(3 * walk_.StepIndex());
+  QGuiApplication::clipboard()->setText(ToQString(StepsToNotation(rest)));
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
   // Turns still being shown are done at once: the window closes now, with the cube complete.
   CompleteAnimation();
@@ -614,10 +670,12 @@ void TForm1::AnnounceStep() {
 }
 
 void TForm1::ShowWalkPosition() {
+  Label1->setGeometry(kStepLabel);
   // Described on the cube as it stands once the turns being shown are done.
   Label1->setText(ToQString(DescribeStep(walk_.CurrentStep(), LanguageCode, Turns->Settled())));
   Label1->show();
-  Label2->setText(ToQString(walk_.Counter(StepText)));
+  // The step also in cube notation, as other programs and cube books write it.
+  Label2->setText(ToQString(walk_.Counter(StepText) + " · " + StepsToNotation(walk_.CurrentStep())));
   Label2->show();
   ProgressBar1->setMaximum(walk_.TwistCount());
   ProgressBar1->setValue(walk_.Progress());
@@ -626,16 +684,22 @@ void TForm1::ShowWalkPosition() {
 
 void TForm1::ShowFinished() {
   NextButton->setEnabled(false);
+  Label1->setGeometry(kStepLabel);
   Label1->setText(ToQString(FinishedText));
   Label1->show();
   Label2->hide();
   AnnounceStep();
 }
 
-void TForm1::ShowScrewdriver() {
+void TForm1::ShowScrewdriver(const TCube& cube) {
   PrevButton->setEnabled(false);
   NextButton->setEnabled(false);
-  Label1->setText(ToQString(ScrewdriverText));
+  const Diagnosis diagnosis = Diagnose(cube);
+  const std::string reason = DiagnosisSentence(DiagnosisCodeName(diagnosis.code), LanguageCode,
+                                               diagnosis.colour, diagnosis.count);
+  // The reason takes the counter's line too, which the screwdriver leaves empty.
+  Label1->setGeometry(kStepLabel.adjusted(0, kCounterLabel.y() - kStepLabel.y(), 0, 0));
+  Label1->setText(ToQString(ScrewdriverText + "\n" + reason));
   Label1->show();
   Label2->hide();
   AnnounceStep();
@@ -647,7 +711,7 @@ void TForm1::SolveCube() {
   if (!best.searched) {
     // Centres that repeat a colour: refused before any turn.
     walk_ = Walk();
-    ShowScrewdriver();
+    ShowScrewdriver(*Cube);
     return;
   }
   std::vector<Turn> turns;
@@ -656,7 +720,7 @@ void TForm1::SolveCube() {
   if (solution->GetStepCount() < 0) {
     walk_ = Walk();
     Play(turns);
-    ShowScrewdriver();
+    ShowScrewdriver(*Cube);
     return;
   }
   walk_ = solution->GetStepCount() == 0 ? Walk() : Walk(solution->GetSteps());

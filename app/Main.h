@@ -10,6 +10,7 @@
 #include "app/History.h"
 #include "app/Walk.h"
 #include "model/Kubus.h"
+#include "notation/Move.h"
 #include "view/Animation.h"
 #include "view/Waarnemer.h"
 
@@ -55,6 +56,14 @@ class TForm1 : public QMainWindow {
   void FileSaveAccept(const std::string& path);
   void HelpAboutExecute();
   void SolveExecute();
+  void TwistMovesExecute();
+  void FileCopyCubeExecute();
+  void FilePasteCubeExecute();
+  void SolveCopySolutionExecute();
+  // Plays moves of the user's own: one command for Undo, the end of any walk.
+  void PlayMoves(const std::vector<Move>& moves);
+  // Replaces the cube by cube-file text or a facelet string, checked whole first.
+  void PasteCube(const std::string& text);
 
   // The solve run and its walk.
   void SolveCube();
@@ -102,7 +111,8 @@ class TForm1 : public QMainWindow {
   bool Walking() const { return walk_.Active(); }
   void ShowWalkPosition();
   void ShowFinished();
-  void ShowScrewdriver();
+  // The screwdriver text and below it why the cube cannot be solved.
+  void ShowScrewdriver(const TCube& cube);
   void AnnounceStep();
 
   // Shows the turns after those still being shown.

@@ -20,6 +20,7 @@
 #include "app/CubeDescription.h"
 #include "app/CubeFile.h"
 #include "app/Main.h"
+#include "notation/Notation.h"
 #include "app/StepDescription.h"
 #include "dialogs/About.h"
 #include "dialogs/Configuration.h"
@@ -42,6 +43,11 @@ QString ToQString(std::string_view text) {
 
 QString Caption(std::string_view component, int code) {
   return ToQString(TextFor(MainCaptions(), component, code));
+}
+
+// The walk's counter line: "Step n / m", then the step it waits at in cube notation.
+QString CounterLine(const QString& counter, const TForm1& form) {
+  return counter + QString::fromUtf8(" · ") + ToQString(StepsToNotation(form.GetWalk().CurrentStep()));
 }
 
 // The three windows the program creates at start-up, on one settings file.
@@ -241,14 +247,14 @@ class TestMain : public QObject {
     // The leading rotations have been played: the walk waits at the first twist.
     QCOMPARE(text[3 * form.GetStepIndex()], 'T');
     for (int i = 0; i < form.GetStepIndex(); ++i) QCOMPARE(text[3 * i], 'R');
-    QCOMPARE(form.Label2->text(), QString("Step 1 / %1").arg(n));
+    QCOMPARE(form.Label2->text(), CounterLine(QString("Step 1 / %1").arg(n), form));
     QCOMPARE(form.ProgressBar1->maximum(), n);
     QCOMPARE(form.ProgressBar1->value(), 1);
     QVERIFY(!form.PrevButton->isEnabled());
     QVERIFY(form.NextButton->isEnabled());
 
     for (int done = 0; done < n; ++done) {
-      QCOMPARE(form.Label2->text(), QString("Step %1 / %2").arg(done + 1).arg(n));
+      QCOMPARE(form.Label2->text(), CounterLine(QString("Step %1 / %2").arg(done + 1).arg(n), form));
       QCOMPARE(form.Label1->text(),
                ToQString(DescribeStep(std::string_view(text).substr(3 * form.GetStepIndex(), 3),
                                       100, form.GetCube())));
@@ -270,7 +276,7 @@ class TestMain : public QObject {
     QCOMPARE(form.ProgressBar1->value(), n);
 
     QTest::mouseClick(form.PrevButton, Qt::LeftButton);
-    QCOMPARE(form.Label2->text(), QString("Step %1 / %1").arg(n));
+    QCOMPARE(form.Label2->text(), CounterLine(QString("Step %1 / %1").arg(n), form));
     QVERIFY(form.Label2->isVisible());
     QVERIFY(form.NextButton->isEnabled());
     QVERIFY(!form.GetCube().IsSolved());
@@ -323,7 +329,9 @@ class TestMain : public QObject {
     form.SolveExecute();
 
     QVERIFY(form.GetCube() == broken);
-    QCOMPARE(form.Label1->text(), Caption("ScrewdriverText", 100));
+    // Below the screwdriver, why: here the colours are off before the centres are.
+    QCOMPARE(form.Label1->text(), Caption("ScrewdriverText", 100) + "\n" +
+                                      "10 white facelets: every colour belongs on nine.");
     QVERIFY(form.Label2->isHidden());
     QVERIFY(!form.PrevButton->isEnabled());
     QVERIFY(!form.NextButton->isEnabled());
@@ -339,11 +347,11 @@ class TestMain : public QObject {
     const int n = CountTwists(form.GetSolutionText());
     QTest::mouseClick(form.NextButton, Qt::LeftButton);
     QTest::mouseClick(form.NextButton, Qt::LeftButton);
-    QCOMPARE(form.Label2->text(), QString("Stap 3 / %1").arg(n));
+    QCOMPARE(form.Label2->text(), CounterLine(QString("Stap 3 / %1").arg(n), form));
 
     Action(form, "FileEnglish")->trigger();
 
-    QCOMPARE(form.Label2->text(), QString("Step 3 / %1").arg(n));
+    QCOMPARE(form.Label2->text(), CounterLine(QString("Step 3 / %1").arg(n), form));
     const std::string step = form.GetSolutionText().substr(3 * form.GetStepIndex(), 3);
     QCOMPARE(form.Label1->text(), ToQString(DescribeStep(step, 100, form.GetCube())));
     QVERIFY(form.Label1->text() != ToQString(DescribeStep(step, 101, form.GetCube())));
@@ -428,7 +436,7 @@ class TestMain : public QObject {
       } else if (name == "ScrewdriverText") {
         form.GetCube().GetSide(Side::Top).SetFacelet(4, 1);
         form.SolveCube();
-        QCOMPARE(form.Label1->text(), expected);
+        QVERIFY(form.Label1->text().startsWith(expected + "\n"));
       } else if (name == "StepText") {
         StartWalk(form);
         QVERIFY(form.Label2->text().startsWith(expected + "1 / "));
@@ -719,7 +727,7 @@ class TestMain : public QObject {
     }
     for (Turn turn : model.Back()) ApplyTurn(expected, turn);
     QTest::mouseClick(form.PrevButton, Qt::LeftButton);
-    QCOMPARE(form.Label2->text(), QString("Step 3 / %1").arg(walk.TwistCount()));
+    QCOMPARE(form.Label2->text(), CounterLine(QString("Step 3 / %1").arg(walk.TwistCount()), form));
     // The sentence describes the cube as it will stand, not the one still turning.
     QCOMPARE(form.Label1->text(),
              ToQString(DescribeStep(walk.CurrentStep(), 100, expected)));
