@@ -2,7 +2,7 @@
 # Builds Rotix and starts it. Without a display it prints a solution with rotix-cli instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+bash scripts/build.sh program
 if [ -x build/rotix ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/rotix
 fi
