@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "platform/SafeFile.h"
 #include "platform/TextLines.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "lang/Language.h"
 #include "model/Kubus.h"
 #include "model/Scramble.h"
-#include "platform/TextLines.h"
+#include "platform/SafeFile.h"
 #include "solver/Oplossing.h"
 #include "solver/Orientation.h"
 #include "solver/StepText.h"
@@ -187,7 +187,7 @@ int Render(const ParsedArguments& args) {
 // One row per command; the options and operands of each are checked before it runs.
 const std::vector<CommandSpec>& Commands() {
   static const std::vector<CommandSpec> commands = {
-      {"solve", {{"--best"}, {"--describe"}, {"--lang", "LANG"}}, {"FILE"}, Solve},
+      {"solve", {{"--best", ""}, {"--describe", ""}, {"--lang", "LANG"}}, {"FILE"}, Solve},
       {"apply", {}, {"FILE", "STEPS"}, Apply},
       {"scramble", {{"--seed", "N"}, {"--twists", "K"}}, {}, Scramble},
       {"check", {}, {"FILE"}, Check},
