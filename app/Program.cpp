@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   Application app(argc, argv);
   Application::setApplicationName("Rotix");
   const std::string settingsPath =
-      SettingsPath(QFile::encodeName(Application::applicationFilePath()).toStdString());
+      FindSettingsPath(QFile::encodeName(Application::applicationFilePath()).toStdString());
 
   TForm1 form(settingsPath);
   TConfigForm config(&form, settingsPath);

@@ -56,13 +56,11 @@ std::optional<fs::path> FollowLinks(fs::path path) {
   return std::nullopt;
 }
 
-// Refuses a file the user has made read-only, also for a user whom the system lets write
-// everything: a file with no write permission for anybody counts as read-only.
+// A missing target may be created; an existing one only replaced when we may write it.
 bool MayReplace(const fs::path& target) {
   struct stat info {};
   if (::stat(target.c_str(), &info) != 0) return errno == ENOENT;
-  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
-  return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
+  return MayWrite(target);
 }
 
 bool IsTemporaryOf(const std::string& name, const std::string& prefix) {
@@ -93,6 +91,24 @@ void SyncFolder(const fs::path& target) {
 }
 
 }  // namespace
+
+bool MayWrite(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return false;
+  // Root passes every permission check, yet a user who took away every write bit meant it.
+  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+bool CreateFolders(const std::string& path) {
+  fs::path partial;
+  for (const fs::path& part : fs::path(path)) {
+    partial /= part;
+    if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  std::error_code error;
+  return fs::is_directory(path, error);
+}
 
 std::string TemporaryPrefix(std::string_view targetName) {
   // 100 characters of the name keep prefix and random part within the name length limit.

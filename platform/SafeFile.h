@@ -15,5 +15,13 @@
 //   are removed once they are a minute old.
 bool WriteFileAtomically(const std::string& path, std::string_view content);
 
+// Whether we may write to this file or folder: the system allows it and somebody has write
+// permission (a file or folder with none counts as read-only, also for root).
+bool MayWrite(const std::string& path);
+
+// Creates the folder and any missing parents with permissions 0700 (private, as for
+// configuration folders). False when it cannot be created or is not a folder.
+bool CreateFolders(const std::string& path);
+
 // The name every temporary file of `target` (a file name without folder) starts with.
 std::string TemporaryPrefix(std::string_view targetName);
