@@ -196,7 +196,10 @@ void TForm1::BuildMenus() {
   }
   fileMenu->addMenu(languageMenu);
   fileMenu->addSeparator();
-  fileMenu->addAction(newAction("FileExit", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { FileExitExecute(); }));
+  QAction* exitAction = newAction("FileExit", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { FileExitExecute(); });
+  // Ctrl+Q is how Linux programs quit; the menu keeps showing Ctrl+X.
+  exitAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence::Quit});
+  fileMenu->addAction(exitAction);
   bar->addMenu(fileMenu);
 
   QMenu* twistMenu = newMenu(bar, "TwistMenu");
