@@ -3,9 +3,9 @@
 # Usage: deps.sh program   (to build and run Rotix)
 #        deps.sh test      (also the tests, the benchmarks and the install check)
 set -euo pipefail
-program=(build-essential cmake pkg-config qt6-base-dev libgl-dev qt6-translations-l10n
+program=(build-essential cmake pkg-config qt6-base-dev libgl-dev qt6-translations-l10n x11-utils
          fonts-dejavu-core)
-test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils
+test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
       libx11-dev desktop-file-utils hyperfine)
 case "${1:-test}" in
   program) packages=("${program[@]}") ;;
