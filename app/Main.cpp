@@ -30,6 +30,7 @@
 #include "platform/IniFile.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/PictureWidget.h"
+#include "platform/qt/QtTranslations.h"
 #include "solver/Orientation.h"
 #include "platform/qt/WindowText.h"
 
@@ -200,6 +201,15 @@ void TForm1::BuildMenus() {
   // Ctrl+Q is how Linux programs quit; the menu keeps showing Ctrl+X.
   exitAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence::Quit});
   fileMenu->addAction(exitAction);
+  // Walk keys, kept off the menus; they press the button only while it is enabled.
+  auto walkKeys = [&](const char* name, QList<QKeySequence> keys, QPushButton* button) {
+    QAction* action = newAction(name, {}, [button] {
+      if (button->isEnabled()) button->click();
+    });
+    action->setShortcuts(keys);
+  };
+  walkKeys("WalkNext", {Qt::Key_Right, Qt::Key_Space}, NextButton);
+  walkKeys("WalkPrevious", {Qt::Key_Left, Qt::Key_Backspace}, PrevButton);
   bar->addMenu(fileMenu);
 
   QMenu* twistMenu = newMenu(bar, "TwistMenu");
@@ -407,6 +417,7 @@ void TForm1::ApplyLanguage() {
       {"FileFrancais", kFrenchCode},
       {"FileItaliano", kItalianCode},
   }};
+  UseQtTranslations(LanguageCode);
   const Language current = LanguageFromCode(LanguageCode);
   for (const auto& [name, code] : languageActions) {
     findChild<QAction*>(name)->setChecked(LanguageFromCode(code) == current);
@@ -433,6 +444,9 @@ void TForm1::ApplyLanguage() {
       action->setStatusTip(hint);
     } else if (auto* menu = qobject_cast<QMenu*>(target)) {
       menu->menuAction()->setStatusTip(hint);
+    } else if (auto* button = qobject_cast<QPushButton*>(target)) {
+      button->setToolTip(hint);
+      button->setStatusTip(hint);
     }
   }
 
