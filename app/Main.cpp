@@ -99,6 +99,11 @@ void TForm1::AttachDialogs(TConfigForm& config, TAboutBox& about) {
   About = &about;
 }
 
+void TForm1::LoadButtonIcons() {
+  PrevButton->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+  NextButton->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+}
+
 void TForm1::BuildControls() {
   auto* client = new QWidget(this);
   client->setObjectName("Client");
@@ -131,13 +136,13 @@ void TForm1::BuildControls() {
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  PrevButton = new QPushButton(style()->standardIcon(QStyle::SP_ArrowLeft), QString(), Panel1);
+  PrevButton = new QPushButton(Panel1);
   PrevButton->setObjectName("PrevButton");
   PrevButton->setGeometry(14, 72, 91, 25);
   PrevButton->setEnabled(false);
   connect(PrevButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { PrevButtonClick(); }); });
 
-  NextButton = new QPushButton(style()->standardIcon(QStyle::SP_ArrowRight), QString(), Panel1);
+  NextButton = new QPushButton(Panel1);
   NextButton->setObjectName("NextButton");
   NextButton->setGeometry(160, 72, 89, 25);
   NextButton->setEnabled(false);
@@ -199,7 +204,7 @@ void TForm1::BuildMenus() {
   fileMenu->addSeparator();
   QAction* exitAction = newAction("FileExit", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { FileExitExecute(); });
   // Ctrl+Q is how Linux programs quit; the menu keeps showing Ctrl+X.
-  exitAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence::Quit});
+  exitAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
   fileMenu->addAction(exitAction);
   // Walk keys, kept off the menus; they press the button only while it is enabled.
   auto walkKeys = [&](const char* name, QList<QKeySequence> keys, QPushButton* button) {
