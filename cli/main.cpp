@@ -1,4 +1,5 @@
 // rotix-cli: solve, check, scramble, replay and render cube files from the command line.
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <random>
@@ -209,6 +210,11 @@ int Run(const std::vector<std::string>& words) {
   }
   for (const CommandSpec& command : Commands()) {
     if (command.name == first) {
+      const auto end = std::find(words.begin(), words.end(), "--");
+      if (std::find(words.begin(), end, "--help") != end) {
+        std::cout << kUsage;
+        return 0;
+      }
       return command.run(command.Parse({words.begin() + 1, words.end()}));
     }
   }

@@ -162,6 +162,15 @@ TEST_F(CliTest, RefusedInputExitsTwoWithTheFileMessage) {
   Result missing = Run("check " + Quoted(dir_ / "none.cub"));
   EXPECT_EQ(missing.code, 2);
   EXPECT_EQ(missing.err, "rotix-cli: Cannot open file " + (dir_ / "none.cub").string() + "\n");
+
+  // A picture the user made read-only is not replaced.
+  const fs::path png = dir_ / "kept.png";
+  std::ofstream(png) << "kept";
+  fs::permissions(png, fs::perms::owner_read);
+  Result refusedPng = Run("render " + WriteCube("c.cub", TCube()) + " " + Quoted(png));
+  EXPECT_EQ(refusedPng.code, 2);
+  EXPECT_EQ(refusedPng.err, "rotix-cli: Cannot create file " + png.string() + "\n");
+  EXPECT_EQ(ReadAll(png), "kept");
 }
 
 // Each wrong use names what was wrong in one line, points to --help and prints nothing else.
@@ -201,9 +210,11 @@ TEST_F(CliTest, WrongUsesGiveOneLineReasonAndExitTwo) {
 }
 
 TEST_F(CliTest, HelpAndVersion) {
-  Result help = Run("--help");
-  EXPECT_EQ(help.code, 0);
-  EXPECT_NE(help.out.find("rotix-cli solve"), std::string::npos);
+  for (const char* form : {"--help", "-h", "solve --help", "render x --help"}) {
+    Result help = Run(form);
+    EXPECT_EQ(help.code, 0) << form;
+    EXPECT_NE(help.out.find("rotix-cli solve"), std::string::npos) << form;
+  }
   Result version = Run("--version");
   EXPECT_EQ(version.code, 0);
   EXPECT_EQ(version.out, "rotix-cli " ROTIX_VERSION "\n");
