@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "notation/Facelets.h"
+#include "platform/SafeFile.h"
 #include "platform/TextLines.h"
 
 namespace {

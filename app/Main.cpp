@@ -43,6 +43,7 @@
 #include "platform/IniFile.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/PictureWidget.h"
+#include "platform/qt/QtTranslations.h"
 #include "solver/Oplossing.h"
 #include "solver/Orientation.h"
 #include "platform/qt/WindowText.h"
@@ -133,6 +134,11 @@ void TForm1::AttachDialogs(TConfigForm& config, TAboutBox& about) {
   About = &about;
 }
 
+void TForm1::LoadButtonIcons() {
+  PrevButton->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+  NextButton->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+}
+
 void TForm1::BuildControls() {
   auto* client = new ClientArea(this);
   client->setObjectName("Client");
@@ -167,13 +173,13 @@ void TForm1::BuildControls() {
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  PrevButton = new QPushButton(style()->standardIcon(QStyle::SP_ArrowLeft), QString(), Panel1);
+  PrevButton = new QPushButton(Panel1);
   PrevButton->setObjectName("PrevButton");
   PrevButton->setGeometry(14, 72, 91, 25);
   PrevButton->setEnabled(false);
   connect(PrevButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { PrevButtonClick(); }); });
 
-  NextButton = new QPushButton(style()->standardIcon(QStyle::SP_ArrowRight), QString(), Panel1);
+  NextButton = new QPushButton(Panel1);
   NextButton->setObjectName("NextButton");
   NextButton->setGeometry(160, 72, 89, 25);
   NextButton->setEnabled(false);
@@ -239,7 +245,19 @@ void TForm1::BuildMenus() {
   }
   fileMenu->addMenu(languageMenu);
   fileMenu->addSeparator();
-  fileMenu->addAction(newAction("FileExit", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { FileExitExecute(); }));
+  QAction* exitAction = newAction("FileExit", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { FileExitExecute(); });
+  // Ctrl+Q is how Linux programs quit; the menu keeps showing Ctrl+X.
+  exitAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
+  fileMenu->addAction(exitAction);
+  // Walk keys, kept off the menus; they press the button only while it is enabled.
+  auto walkKeys = [&](const char* name, QList<QKeySequence> keys, QPushButton* button) {
+    QAction* action = newAction(name, {}, [button] {
+      if (button->isEnabled()) button->click();
+    });
+    action->setShortcuts(keys);
+  };
+  walkKeys("WalkNext", {Qt::Key_Right, Qt::Key_Space}, NextButton);
+  walkKeys("WalkPrevious", {Qt::Key_Left, Qt::Key_Backspace}, PrevButton);
   bar->addMenu(fileMenu);
 
   QMenu* twistMenu = newMenu(bar, "TwistMenu");
@@ -603,6 +621,7 @@ void TForm1::ApplyLanguage() {
       {"FileFrancais", kFrenchCode},
       {"FileItaliano", kItalianCode},
   }};
+  UseQtTranslations(LanguageCode);
   const Language current = LanguageFromCode(LanguageCode);
   for (const auto& [name, code] : languageActions) {
     findChild<QAction*>(name)->setChecked(LanguageFromCode(code) == current);
@@ -629,6 +648,9 @@ void TForm1::ApplyLanguage() {
       action->setStatusTip(hint);
     } else if (auto* menu = qobject_cast<QMenu*>(target)) {
       menu->menuAction()->setStatusTip(hint);
+    } else if (auto* button = qobject_cast<QPushButton*>(target)) {
+      button->setToolTip(hint);
+      button->setStatusTip(hint);
     }
   }
 

@@ -34,6 +34,9 @@ class TForm1 : public QMainWindow {
   // The speed dialog and the About box are created after the main window; they must be
   // attached before any command runs.
   void AttachDialogs(TConfigForm& config, TAboutBox& about);
+  // The arrows on Previous and Next. Finding them takes an icon theme lookup, which the
+  // program does after the first picture rather than before.
+  void LoadButtonIcons();
 
   // Commands. Errors raised here (files, settings) propagate to the error display.
   // A command that comes while turns are still being shown first completes them.

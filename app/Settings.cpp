@@ -1,6 +1,10 @@
 #include "app/Settings.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "model/Kubus.h"
+#include "platform/SafeFile.h"
 
 namespace {
 
@@ -21,6 +25,33 @@ std::string SettingsPath(const std::string& executablePath) {
   return executablePath.substr(0, dot) + ".INI";
 }
 
+std::string ChooseSettingsPath(const SettingsPlace& place) {
+  const std::string beside = SettingsPath(place.executablePath);
+  if (place.fileBesideProgram || place.programFolderWritable) return beside;
+  const bool xdgUsable = place.xdgConfigHome.starts_with('/');
+  if (!xdgUsable && place.home.empty()) return beside;  // nowhere better to go
+  const std::filesystem::path base =
+      xdgUsable ? std::filesystem::path(place.xdgConfigHome)
+          : std::filesystem::path(place.home) / ".config";
+  return (base / "rotix" / std::filesystem::path(beside).filename()).string();
+}
+
+std::string FindSettingsPath(const std::string& executablePath) {
+  auto environment = [](const char* name) {
+    const char* value = std::getenv(name);
+    return std::string(value ? value : "");
+  };
+  SettingsPlace place;
+  place.executablePath = executablePath;
+  std::error_code error;
+  place.fileBesideProgram = std::filesystem::exists(SettingsPath(executablePath), error);
+  const std::string folder = std::filesystem::path(executablePath).parent_path().string();
+  place.programFolderWritable = MayWrite(folder.empty() ? "." : folder);
+  place.xdgConfigHome = environment("XDG_CONFIG_HOME");
+  place.home = environment("HOME");
+  return ChooseSettingsPath(place);
+}
+
 Settings ReadSettings(const IniFile& ini) {
   Settings settings;
   settings.languageCode = ini.ReadInteger(kLanguageSection, "Language", 100);
@@ -37,5 +68,8 @@ void WriteSettings(IniFile& ini, const Settings& settings) {
   ini.WriteInteger(kLanguageSection, "Language", settings.languageCode);
   for (int p = 0; p < 6; ++p) ini.WriteInteger(kCubeSection, kColorKeys[p], settings.colors[p]);
   ini.WriteInteger(kSystemSection, "Speed", settings.speed);
+  // The configuration folder is made on the first save; a failure shows in UpdateFile.
+  const std::string folder = std::filesystem::path(ini.Path()).parent_path().string();
+  if (!folder.empty()) CreateFolders(folder);
   ini.UpdateFile();
 }

@@ -1,36 +1,43 @@
 #!/usr/bin/env bash
-# Time from process start to the first drawn cube of the real window, in a virtual X server.
-# Usage: bench/startup_time.sh path/to/rotix [runs]   (needs xvfb, xdotool, imagemagick)
-# Polls a blue Front facelet of the picture; the resolution is that of one `import` (~20 ms).
+# Time from process start to the first drawn picture: the real window (a blue Front facelet
+# of the cube) next to a minimal Qt window (one QLabel), alternating the two in one virtual
+# X server, measured by a small Xlib poller. Prints both medians and their ratio.
+# Usage: bench/startup_time.sh path/to/rotix [runs]   (needs xvfb, libx11-dev, qt6-base-dev)
 set -euo pipefail
-if [ "${1:-}" != "--inside" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$(realpath "$1")" "${2:-5}"
-fi
-program=$2
-runs=$3
+here=$(cd "$(dirname "$0")" && pwd)
+program=$(realpath "${1:?usage: startup_time.sh path/to/rotix [runs]}")
+runs=${2:-15}
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp "$program" "$work/rotix"  # the settings file is written beside the program
-cd "$work"
-times=()
-for run in $(seq "$runs"); do
-  rm -f rotix.INI
-  start=$(date +%s%N)
-  ./rotix 2>/dev/null &
-  pid=$!
-  while :; do
-    wid=$(xdotool search --name "Rotix Version" 2>/dev/null | head -1 || true)
-    if [ -n "$wid" ]; then
-      eval "$(xdotool getwindowgeometry --shell "$wid")"
-      pixel=$(import -window root -crop "1x1+$((X + 70))+$((Y + 130))" txt:- 2>/dev/null | tail -1)
-      [[ $pixel == *"srgb(0,51,255)"* ]] && break
-    fi
-    sleep 0.005
-  done
-  end=$(date +%s%N)
-  times+=($(((end - start) / 1000000)))
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
+xvfb_pid=""
+trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid"; rm -rf "$work"' EXIT
+
+# Xvfb picks a free display itself and reports its number.
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 50); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
 done
-sorted=($(printf '%s\n' "${times[@]}" | sort -n))
-echo "first picture after (ms): ${times[*]}; median ${sorted[$((runs / 2))]}"
+[ -s "$work/display" ] || { echo "startup_time.sh: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
+cc -O2 -o "$work/first_picture" "$here/startup/first_picture.c" -lX11
+g++ -std=c++20 -O2 -fPIC -o "$work/one_label" "$here/startup/one_label.cpp" \
+  $(pkg-config --cflags --libs Qt6Widgets)
+cp "$program" "$work/rotix"  # a writable folder: the settings file goes beside the program
+
+# A run without a picture stops the script; show what the program said.
+trap '[ -s "$work/log" ] && grep -v XDG_RUNTIME_DIR "$work/log" >&2' ERR
+median() { printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+label=()
+rotix=()
+for _ in $(seq "$runs"); do
+  label+=("$("$work/first_picture" "One Label" 70 130 0033ff "$work/one_label" 2>"$work/log")")
+  rm -f "$work/rotix.INI"
+  rotix+=("$("$work/first_picture" "Rotix Version" 70 130 0033ff "$work/rotix" 2>"$work/log")")
+done
+m_label=$(median "${label[@]}")
+m_rotix=$(median "${rotix[@]}")
+echo "one QLabel first picture (ms): ${label[*]}; median $m_label"
+echo "rotix first picture (ms): ${rotix[*]}; median $m_rotix"
+awk -v a="$m_rotix" -v b="$m_label" 'BEGIN { printf "ratio %.2f\n", a / b }'

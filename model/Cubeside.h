@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "view/Vector.h"
+#include "model/Vector.h"
 
 class CubeSide {
  public:

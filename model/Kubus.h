@@ -25,7 +25,7 @@
 #include <array>
 
 #include "model/Cubeside.h"
-#include "view/Vector.h"
+#include "model/Vector.h"
 
 namespace Side {
 enum : int { Top = 0, Bottom = 1, Left = 2, Front = 3, Right = 4, Back = 5 };

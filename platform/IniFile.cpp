@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "platform/SafeFile.h"
 #include "platform/TextLines.h"
 
 namespace {

@@ -4,11 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <filesystem>
-#include <random>
-#include <system_error>
+
+#include "platform/FileDescriptor.h"
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
@@ -70,58 +68,6 @@ std::optional<int> ParseInteger(std::string_view text) {
   return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-namespace {
-
-// Closes the descriptor when the scope ends.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  // Closes now and reports whether the close succeeded (it can report a failed write).
-  bool Close() {
-    int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
-bool WriteAll(int fd, std::string_view content) {
-  while (!content.empty()) {
-    ssize_t written = ::write(fd, content.data(), content.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    content.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-// A name in the target's folder that no other writer uses at the same time.
-std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target) {
-  static std::atomic<unsigned> counter{0};
-  static thread_local std::mt19937 random{std::random_device{}()};
-  std::string name = ".";
-  name += target.filename().string().substr(0, 100);  // stays within the name length limit
-  name += ".tmp";
-  name += std::to_string(::getpid());
-  name += '-';
-  name += std::to_string(counter++);
-  name += '-';
-  name += std::to_string(random() % 100000);
-  return target.parent_path() / name;
-}
-
-}  // namespace
-
 ReadFileStatus ReadWholeFile(const std::string& path, std::size_t maxBytes,
                              std::string& content) {
   // Non-blocking so that a named pipe cannot hang the open; only regular files are read.
@@ -148,31 +94,4 @@ ReadFileStatus ReadWholeFile(const std::string& path, std::size_t maxBytes,
   }
   content = std::move(text);
   return ReadFileStatus::Ok;
-}
-
-bool WriteFileAtomically(const std::string& path, std::string_view content) {
-  if (path.empty()) return false;
-  const std::filesystem::path target(path);
-  std::filesystem::path temporary;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = TemporaryNameBeside(target);
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
-  }
-  if (fd < 0) return false;
-
-  FileDescriptor file(fd);
-  bool ok = WriteAll(file.get(), content) && ::fsync(file.get()) == 0;
-  ok = file.Close() && ok;
-  if (ok) {
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    ok = !error;
-  }
-  if (!ok) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-  }
-  return ok;
 }

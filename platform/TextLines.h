@@ -1,4 +1,4 @@
-// Text files as lists of lines, and files written completely or not at all.
+// Text files as lists of lines.
 #pragma once
 
 #include <cstddef>
@@ -22,8 +22,3 @@ enum class ReadFileStatus { Ok, CannotOpen, TooLarge };
 // file that cannot be opened is CannotOpen, and a larger file is not read at all.
 ReadFileStatus ReadWholeFile(const std::string& path, std::size_t maxBytes,
                              std::string& content);
-
-// Writes `content` to a new file beside `path` and renames it over `path`, so readers see
-// either the old file or the complete new one. On failure the temporary file is removed,
-// `path` is untouched and the result is false.
-bool WriteFileAtomically(const std::string& path, std::string_view content);

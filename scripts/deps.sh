@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those that are missing.
+# Installs the Debian packages a task needs, only those that are missing.
+# Usage: deps.sh program   (to build and run Rotix)
+#        deps.sh test      (also the tests, the benchmarks and the install check)
 set -euo pipefail
-packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libgl-dev xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core)
+program=(build-essential cmake pkg-config qt6-base-dev libgl-dev qt6-translations-l10n x11-utils
+         fonts-dejavu-core)
+test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
+      libx11-dev desktop-file-utils hyperfine)
+case "${1:-test}" in
+  program) packages=("${program[@]}") ;;
+  test) packages=("${program[@]}" "${test[@]}") ;;
+  *) echo "deps.sh: unknown task '$1' (program or test)" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -8,7 +8,7 @@
 
 #include "model/Kubus.h"
 #include "platform/Canvas.h"
-#include "view/Vector.h"
+#include "model/Vector.h"
 
 // Which facelets of a side belong to a block: columns colFrom..colTo-1, rows rowFrom..rowTo-1.
 struct FaceletRange {

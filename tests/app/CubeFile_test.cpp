@@ -163,7 +163,12 @@ TEST(CubeFile, FilesThatCannotBeOpenedOrCreated) {
     EXPECT_EQ(cube, before);
   }
 
+  // A file the user made read-only is refused, not replaced.
+  const std::string readOnly = dir.File("readonly.cub");
+  WriteBytes(readOnly, "kept");
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
   const Case writes[] = {
+      {readOnly, "Cannot create file " + readOnly},
       {dir.File("no/such/cube.cub"), "Cannot create file " + dir.File("no/such/cube.cub")},
       {dir.File("folder"), "Cannot create file " + dir.File("folder")},
   };
@@ -176,7 +181,8 @@ TEST(CubeFile, FilesThatCannotBeOpenedOrCreated) {
     }
   }
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("folder")));
-  EXPECT_EQ(dir.Entries().size(), 2u);  // folder and huge.cub, no temporaries
+  EXPECT_EQ(ReadBytes(readOnly), "kept");
+  EXPECT_EQ(dir.Entries().size(), 3u);  // folder, huge.cub and readonly.cub, no temporaries
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "../platform/TempDir.h"
@@ -28,6 +29,65 @@ TEST(SettingsPath, ReplacesTheExtensionOfTheFileName) {
       {"rotix.bin", "rotix.INI"},
   };
   for (const Case& c : cases) EXPECT_EQ(SettingsPath(c.executable), c.settings) << c.executable;
+}
+
+TEST(SettingsPlace, BesideTheProgramWhenPossibleElseTheConfigurationFolder) {
+  struct Case {
+    const char* what;
+    SettingsPlace place;
+    const char* settings;
+  };
+  const Case cases[] = {
+      {"writable program folder", {"/opt/rotix/rotix", false, true, "/x/cfg", "/home/u"},
+       "/opt/rotix/rotix.INI"},
+      {"read-only folder holding a file", {"/opt/rotix/rotix", true, false, "/x/cfg", "/home/u"},
+       "/opt/rotix/rotix.INI"},
+      {"read-only folder, XDG_CONFIG_HOME set", {"/usr/bin/rotix", false, false, "/x/cfg", "/home/u"},
+       "/x/cfg/rotix/rotix.INI"},
+      {"read-only folder, XDG_CONFIG_HOME unset", {"/usr/bin/rotix", false, false, "", "/home/u"},
+       "/home/u/.config/rotix/rotix.INI"},
+      {"relative XDG_CONFIG_HOME is ignored", {"/usr/bin/rotix", false, false, "cfg", "/home/u"},
+       "/home/u/.config/rotix/rotix.INI"},
+      {"the file keeps the program's name", {"/usr/bin/Rotix.exe", false, false, "", "/home/u"},
+       "/home/u/.config/rotix/Rotix.INI"},
+      {"no home and no XDG_CONFIG_HOME", {"/usr/bin/rotix", false, false, "", ""},
+       "/usr/bin/rotix.INI"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ChooseSettingsPath(c.place), c.settings) << c.what;
+}
+
+// The real file system and environment: an installed program in a read-only folder saves
+// under XDG_CONFIG_HOME, creating the folder privately on the first save.
+TEST(SettingsPlace, ReadOnlyProgramFolderSavesInANewConfigurationFolder) {
+  TempDir dir;
+  namespace fs = std::filesystem;
+  const std::string bin = dir.File("bin");
+  fs::create_directory(bin);
+  WriteBytes(bin + "/rotix", "");
+  const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
+  const std::string savedXdg = oldXdg ? oldXdg : "";
+  ::setenv("XDG_CONFIG_HOME", dir.File("config").c_str(), 1);
+
+  EXPECT_EQ(FindSettingsPath(bin + "/rotix"), bin + "/rotix.INI");  // writable: portable
+  fs::permissions(bin, fs::perms::owner_read | fs::perms::owner_exec);
+  const std::string path = FindSettingsPath(bin + "/rotix");
+  EXPECT_EQ(path, dir.File("config") + "/rotix/rotix.INI");
+  IniFile ini(path);
+  WriteSettings(ini, Settings{});
+  EXPECT_TRUE(fs::exists(path));
+  EXPECT_EQ(fs::status(dir.File("config") + "/rotix").permissions(), fs::perms::owner_all);
+
+  fs::permissions(bin, fs::perms::owner_all);
+  WriteBytes(bin + "/rotix.INI", "");
+  fs::permissions(bin, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(FindSettingsPath(bin + "/rotix"), bin + "/rotix.INI");  // its own file stays used
+  fs::permissions(bin, fs::perms::owner_all);
+
+  if (oldXdg) {
+    ::setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
+  } else {
+    ::unsetenv("XDG_CONFIG_HOME");
+  }
 }
 
 TEST(Settings, FirstRunReadsDefaultsAndWritesTheElevenLines) {

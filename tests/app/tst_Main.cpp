@@ -2,6 +2,8 @@
 // settings and cube files, each on its own settings file in a temporary folder.
 #include <QAccessible>
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QLibraryInfo>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -452,10 +454,46 @@ class TestMain : public QObject {
         QCOMPARE(action->statusTip(), expected);
       } else if (auto* menu = qobject_cast<QMenu*>(target)) {
         QCOMPARE(menu->menuAction()->statusTip(), expected);
+      } else if (auto* button = qobject_cast<QPushButton*>(target)) {
+        QCOMPARE(button->toolTip(), expected);
       } else {
         QFAIL(qPrintable("no component for the hint row " + name));
       }
     }
+  }
+
+  // Qt's own buttons and dialogs speak the program's language, also those already open.
+  void qtTextsFollowTheLanguage_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("Dutch") << "FileNederlands" << "nl" << "Annuleren";
+    QTest::newRow("French") << "FileFrancais" << "fr" << "Annuler";
+    QTest::newRow("Italian") << "FileItaliano" << "it" << "Annulla";
+  }
+  void qtTextsFollowTheLanguage() {
+    QFETCH(QString, command);
+    QFETCH(QString, locale);
+    QFETCH(QString, cancel);
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" +
+                       locale + ".qm")) {
+      QSKIP("Qt's translations are not installed (qt6-translations-l10n)");
+    }
+    auto program = Start();
+    TForm1& form = program->form;
+    QDialogButtonBox openBox(QDialogButtonBox::Cancel);
+    auto cancelText = [&] { return openBox.button(QDialogButtonBox::Cancel)->text().remove('&'); };
+    QCOMPARE(cancelText(), QString("Cancel"));
+
+    Action(form, command.toLatin1().constData())->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(cancelText(), cancel);
+    QDialogButtonBox newBox(QDialogButtonBox::Cancel);
+    QCOMPARE(newBox.button(QDialogButtonBox::Cancel)->text().remove('&'), cancel);
+
+    Action(form, "FileEnglish")->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(cancelText(), QString("Cancel"));
   }
 
   void helpAboutShowsTheBoxInTheCurrentLanguage() {
@@ -474,6 +512,69 @@ class TestMain : public QObject {
   }
 
   // --- settings --------------------------------------------------------------------------
+
+  // --- keys ------------------------------------------------------------------------------
+
+  // Ctrl+Q quits as Exit does, settings written; the menu's Ctrl+X stays.
+  void quitKeysCloseAndWriteTheSettings_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Ctrl+Q") << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("Ctrl+X") << QKeySequence(Qt::CTRL | Qt::Key_X);
+  }
+  void quitKeysCloseAndWriteTheSettings() {
+    QFETCH(QKeySequence, keys);
+    auto program = Start();
+    TForm1& form = program->form;
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keySequence(&form, keys);
+    QVERIFY(!form.isVisible());
+    QVERIFY(errors.empty());
+    QCOMPARE(SettingsLines().value(0), QString("[Default Language]"));
+  }
+
+  // Right/Space press Next and Left/Backspace press Previous, only while that button is
+  // enabled: outside a walk, at its first twist and at its end they change nothing.
+  void walkKeysStepOnlyWhereTheButtonIsEnabled_data() {
+    QTest::addColumn<int>("forward");
+    QTest::addColumn<int>("back");
+    QTest::newRow("arrows") << int(Qt::Key_Right) << int(Qt::Key_Left);
+    QTest::newRow("Space and Backspace") << int(Qt::Key_Space) << int(Qt::Key_Backspace);
+  }
+  void walkKeysStepOnlyWhereTheButtonIsEnabled() {
+    QFETCH(int, forward);
+    QFETCH(int, back);
+    auto program = Start();
+    TForm1& form = program->form;
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto press = [&](int key) { QTest::keyClick(&form, Qt::Key(key)); };
+
+    const TCube idle = form.GetCube();
+    press(forward);
+    press(back);
+    QVERIFY(form.GetCube() == idle);
+
+    StartWalk(form);
+    const int first = form.GetStepIndex();
+    const TCube atFirst = form.GetCube();
+    press(back);
+    QCOMPARE(form.GetStepIndex(), first);
+    QVERIFY(form.GetCube() == atFirst);
+
+    press(forward);
+    QVERIFY(form.GetStepIndex() > first);
+    QVERIFY(form.PrevButton->isEnabled());
+    // With the focus on a button the keys still walk rather than press that button.
+    form.PrevButton->setFocus();
+    press(back);
+    QCOMPARE(form.GetStepIndex(), first);
+    QVERIFY(form.GetCube() == atFirst);
+
+    while (form.NextButton->isEnabled()) press(forward);
+    QVERIFY(form.GetCube().IsSolved());
+    press(forward);
+    QVERIFY(form.GetCube().IsSolved());
+    QVERIFY(errors.empty());
+  }
 
   void firstStartUsesDefaultsAndQuittingWritesThemAll() {
     auto program = Start();

@@ -51,10 +51,12 @@ class CliTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  Result Run(const std::string& arguments, const std::string& input = "") {
+  // `environment` is put before the command, e.g. "LD_DEBUG=libs".
+  Result Run(const std::string& arguments, const std::string& input = "",
+             const std::string& environment = "") {
     fs::path in = dir_ / "stdin", out = dir_ / "stdout", err = dir_ / "stderr";
     std::ofstream(in, std::ios::binary) << input;
-    std::string command = std::string("'") + ROTIX_CLI + "' " + arguments + " <'" + in.string() +
+    std::string command = environment + " '" + ROTIX_CLI + "' " + arguments + " <'" + in.string() +
                           "' >'" + out.string() + "' 2>'" + err.string() + "'";
     int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
@@ -156,26 +158,100 @@ TEST_F(CliTest, UnsolvableCubesExitOneAndCheckGivesTheVerdict) {
             "centres: white yellow red blue orange green\nverdict: can be solved\n");
 }
 
-TEST_F(CliTest, RefusedInputAndWrongUseExitTwo) {
+TEST_F(CliTest, RefusedInputExitsTwoWithTheFileMessage) {
   std::string shortFile = Write("short.cub", FormatCubeText(TCube()).substr(0, 159));
   Result refused = Run("solve " + shortFile);
   EXPECT_EQ(refused.code, 2);
-  EXPECT_NE(refused.err.find("List index out of bounds (53)"), std::string::npos) << refused.err;
+  EXPECT_EQ(refused.err, "rotix-cli: List index out of bounds (53)\n");
   Result missing = Run("check " + Quoted(dir_ / "none.cub"));
   EXPECT_EQ(missing.code, 2);
-  EXPECT_NE(missing.err.find("Cannot open file"), std::string::npos);
-  Result badSteps = Run("apply " + WriteCube("c.cub", TCube()) + " T6+");
-  EXPECT_EQ(badSteps.code, 2);
-  EXPECT_EQ(badSteps.out, "");
-  for (const char* wrong : {"", "solve", "frobnicate", "solve --lang x -", "scramble --seed -1",
-                            "apply onlyone", "check a b"}) {
-    Result r = Run(wrong);
-    EXPECT_EQ(r.code, 2) << wrong;
-    EXPECT_NE(r.err.find("Usage:"), std::string::npos) << wrong;
+  EXPECT_EQ(missing.err, "rotix-cli: Cannot open file " + (dir_ / "none.cub").string() + "\n");
+
+  // A picture the user made read-only is not replaced.
+  const fs::path png = dir_ / "kept.png";
+  std::ofstream(png) << "kept";
+  fs::permissions(png, fs::perms::owner_read);
+  Result refusedPng = Run("render " + WriteCube("c.cub", TCube()) + " " + Quoted(png));
+  EXPECT_EQ(refusedPng.code, 2);
+  EXPECT_EQ(refusedPng.err, "rotix-cli: Cannot create file " + png.string() + "\n");
+  EXPECT_EQ(ReadAll(png), "kept");
+}
+
+// Each wrong use names what was wrong in one line, points to --help and prints nothing else.
+TEST_F(CliTest, WrongUsesGiveOneLineReasonAndExitTwo) {
+  const std::string cube = WriteCube("c.cub", TCube());
+  const struct {
+    std::string arguments;
+    std::string reason;
+  } cases[] = {
+      {"", "missing command"},
+      {"frobnicate", "unknown command 'frobnicate'"},
+      {"--bogus", "unknown option '--bogus'"},
+      {"solve", "missing FILE"},
+      {"solve --bogus -", "unknown option '--bogus'"},
+      {"solve -x -", "unknown option '-x'"},
+      {"solve - extra", "unexpected argument 'extra'"},
+      {"solve --lang", "option '--lang' needs a value LANG"},
+      {"solve --lang x -", "unknown language 'x' (en, nl, fr, it or 100 to 103)"},
+      {"solve --lang 999 -", "unknown language '999' (en, nl, fr, it or 100 to 103)"},
+      {"solve --lang=104 -", "unknown language '104' (en, nl, fr, it or 100 to 103)"},
+      {"solve --lang 101 --lang 102 -", "option '--lang' given twice"},
+      {"solve --best=yes -", "option '--best' takes no value"},
+      {"scramble --seed -1", "option '--seed' needs a whole number from 0 to 4294967295, not '-1'"},
+      {"scramble --twists 1e3", "option '--twists' needs a whole number from 0 to 1000000, not '1e3'"},
+      {"apply " + cube, "missing STEPS"},
+      {"apply " + cube + " T6+", "'T6+' is not a valid step text"},
+      {"check a b", "unexpected argument 'b'"},
+      {"render " + cube, "missing OUT.png"},
+      {"render " + cube + " out.png --drag 3", "'3' is not a drag A,B of whole pixels"},
+  };
+  for (const auto& c : cases) {
+    Result r = Run(c.arguments);
+    EXPECT_EQ(r.code, 2) << c.arguments;
+    EXPECT_EQ(r.err, "rotix-cli: " + c.reason + "\nTry 'rotix-cli --help'.\n") << c.arguments;
+    EXPECT_EQ(r.out, "") << c.arguments;
   }
-  Result help = Run("--help");
-  EXPECT_EQ(help.code, 0);
-  EXPECT_NE(help.out.find("rotix-cli solve"), std::string::npos);
+}
+
+TEST_F(CliTest, HelpAndVersion) {
+  for (const char* form : {"--help", "-h", "solve --help", "render x --help"}) {
+    Result help = Run(form);
+    EXPECT_EQ(help.code, 0) << form;
+    EXPECT_NE(help.out.find("rotix-cli solve"), std::string::npos) << form;
+  }
+  Result version = Run("--version");
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out, "rotix-cli " ROTIX_VERSION "\n");
+  EXPECT_EQ(version.err, "");
+}
+
+// Languages by name or code, values after '=' or as the next word, options anywhere.
+TEST_F(CliTest, OptionFormsAndLanguageNamesAgree) {
+  TCube cube;
+  cube.TwistLayer(Side::Left, 1, 1);
+  const std::string file = WriteCube("left.cub", cube);
+  const std::string french = Run("solve --describe --lang 102 " + file).out;
+  ASSERT_NE(french, "");
+  for (const std::string form : {"solve --describe --lang=102 ", "solve --lang fr --describe ",
+                                 "solve --lang=fr --describe "}) {
+    EXPECT_EQ(Run(form + file).out, french) << form;
+  }
+  EXPECT_EQ(Run("solve --describe " + file + " --lang nl").out,
+            Run("solve --describe --lang 101 " + file).out);
+  EXPECT_EQ(Run("solve --lang it --describe -- " + file).code, 0);
+  EXPECT_EQ(Run("scramble --seed=42 --twists=25").out, Run("scramble --seed 42").out);
+}
+
+// Only render needs the drawing; every other command must start without loading Qt.
+TEST_F(CliTest, CommandsOtherThanRenderLoadNoQt) {
+  const std::string file = WriteCube("c.cub", TCube());
+  Result solve = Run("solve --best " + file, "", "LD_DEBUG=libs");
+  ASSERT_EQ(solve.code, 0);
+  ASSERT_NE(solve.err.find("libstdc++"), std::string::npos) << "LD_DEBUG gave no trace";
+  EXPECT_EQ(solve.err.find("libQt6"), std::string::npos);
+  Result render = Run("render " + file + " " + Quoted(dir_ / "c.png"), "", "LD_DEBUG=libs");
+  ASSERT_EQ(render.code, 0);
+  EXPECT_NE(render.err.find("libQt6Gui"), std::string::npos);
 }
 
 TEST_F(CliTest, RenderWritesAPngPicture) {

@@ -31,6 +31,7 @@ const TableCase kTables[] = {
       "NextButton",      "WindowTitle",   "ScrewdriverText", "FinishedText",   "StepText"}},
     {"MainHints", MainHints, {"FileNew",         "FileOpen",       "FileSave",     "FileReset",
                               "FileResetColors", "FileConfig",     "FileLanguage", "FileExit",
+                              "PrevButton",      "NextButton",
                               "TwistWhite",      "TwistWhiteCCW",  "TwistYellow",  "TwistYellowCCW",
                               "TwistRed",        "TwistRedCCW",    "TwistBlue",    "TwistBlueCCW",
                               "TwistOrange",     "TwistOrangeCCW", "TwistGreen",   "TwistGreenCCW",

@@ -64,32 +64,6 @@ TEST(ParseInteger, AcceptsDecimalAndHexadecimalWithinThirtyTwoBits) {
   for (const Case& c : cases) EXPECT_EQ(ParseInteger(c.text), c.expected) << '"' << c.text << '"';
 }
 
-TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNoTemporary) {
-  TempDir dir;
-  const std::string path = dir.File("data.txt");
-  WriteBytes(path, "an older and longer content");
-  ASSERT_TRUE(WriteFileAtomically(path, "new\r\n"));
-  EXPECT_EQ(ReadBytes(path), "new\r\n");
-  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"data.txt"});
-}
-
-TEST(WriteFileAtomically, WritesAFileWithTheLongestNameAllowed) {
-  TempDir dir;
-  const std::string name(255, 'n');
-  ASSERT_TRUE(WriteFileAtomically(dir.File(name), "x"));
-  EXPECT_EQ(dir.Entries(), std::vector<std::string>{name});
-}
-
-TEST(WriteFileAtomically, FailsWithoutTraceWhenTheTargetCannotBeReplaced) {
-  TempDir dir;
-  std::filesystem::create_directory(dir.File("folder"));
-  EXPECT_FALSE(WriteFileAtomically(dir.File("folder"), "x"));    // a directory in the way
-  EXPECT_FALSE(WriteFileAtomically(dir.File("no/such"), "x"));   // no such folder
-  EXPECT_FALSE(WriteFileAtomically("", "x"));
-  EXPECT_TRUE(std::filesystem::is_directory(dir.File("folder")));
-  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"folder"});
-}
-
 TEST(ReadWholeFile, ReadsRegularFilesOnlyAndRefusesLargeOnes) {
   TempDir dir;
   WriteBytes(dir.File("small"), "12345");

@@ -1,4 +1,4 @@
-#include "view/Vector.h"
+#include "model/Vector.h"
 
 #include <cmath>
 

@@ -1,22 +1,27 @@
 // Start-up: the main window, then the speed dialog, then the About box, then the event loop.
+// Icon lookups wait until they are needed or the first picture is on the screen.
 #include <QFile>
 
 #include "app/Main.h"
 #include "app/Settings.h"
 #include "dialogs/About.h"
 #include "dialogs/Configuration.h"
+#include "platform/qt/AfterFirstPaint.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/LazyIconStyle.h"
 
 int main(int argc, char** argv) {
   Application app(argc, argv);
   Application::setApplicationName("Rotix");
+  Application::setStyle(new LazyIconStyle);
   const std::string settingsPath =
-      SettingsPath(QFile::encodeName(Application::applicationFilePath()).toStdString());
+      FindSettingsPath(QFile::encodeName(Application::applicationFilePath()).toStdString());
 
   TForm1 form(settingsPath);
   TConfigForm config(&form, settingsPath);
   TAboutBox about(&form);
   form.AttachDialogs(config, about);
   form.show();
+  RunAfterFirstPaint(form, [&form] { form.LoadButtonIcons(); });
   return Application::exec();
 }

@@ -1,0 +1,15 @@
+# Fails when the model or the solver includes anything from view/: drawing depends on the
+# cube, never the other way round.
+set(bad "")
+foreach(dir model solver)
+  file(GLOB files ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)
+  foreach(f ${files})
+    file(STRINGS ${f} lines REGEX "#include *[\"<]view/")
+    if(lines)
+      list(APPEND bad ${f})
+    endif()
+  endforeach()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "view/ includes in model or solver files: ${bad}")
+endif()
