@@ -1,6 +1,6 @@
 # Fails when a core folder includes a Qt header.
 set(bad "")
-foreach(dir model solver view lang app platform cli)
+foreach(dir model solver twophase view lang app platform cli)
   file(GLOB files ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)
   foreach(f ${files})
     if(f MATCHES "/app/(Main|main)\\.(h|cpp)$" OR f MATCHES "/cli/Render")
