@@ -1,0 +1,123 @@
+#include "twophase/Coordinates.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+#include "twophase/Pruning.h"
+#include "twophase/RandomState.h"
+
+namespace twophase {
+namespace {
+
+struct CoordinateCase {
+  const char* name;
+  int count;
+  std::function<int(const CubieCube&)> coord;
+  std::function<CubieCube(int)> from;
+};
+
+const CoordinateCase kCoordinates[] = {
+    {"twist", kTwistCount, TwistCoord, FromTwist},
+    {"flip", kFlipCount, FlipCoord, FromFlip},
+    {"slice", kSliceCount, SliceCoord, FromSlice},
+    {"corner permutation", kCornerPermCount, CornerPermCoord, FromCornerPerm},
+    {"edge permutation", kEdgePermCount, EdgePermCoord, FromEdgePerm},
+    {"slice permutation", kSlicePermCount, SlicePermCoord, FromSlicePerm},
+};
+
+TEST(Coordinates, EveryValueNamesOneCubeAndBack) {
+  for (const CoordinateCase& c : kCoordinates) {
+    for (int i = 0; i < c.count; ++i) ASSERT_EQ(c.coord(c.from(i)), i) << c.name << " " << i;
+    EXPECT_EQ(c.coord(CubieCube{}), c.name == std::string("slice") ? SolvedSliceCoord() : 0) << c.name;
+  }
+}
+
+// Cubes of the phase 2 subgroup, reached by its own moves.
+CubieCube RandomPhase2Cube(std::mt19937& random) {
+  CubieCube c;
+  for (int i = 0; i < 30; ++i) c = Multiply(c, MoveCube(kPhase2Moves[random() % kPhase2MoveCount]));
+  return c;
+}
+
+TEST(MoveTables, AgreeWithTheCubieMoves) {
+  const MoveTables& t = GetMoveTables();
+  std::mt19937 random(7);
+  for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+    const CubieCube c = RandomCubie(seed);
+    for (int m = 0; m < kMoveCount; ++m) {
+      const CubieCube moved = Multiply(c, MoveCube(m));
+      EXPECT_EQ(t.twist[TwistCoord(c) * kMoveCount + m], TwistCoord(moved)) << seed << " " << m;
+      EXPECT_EQ(t.flip[FlipCoord(c) * kMoveCount + m], FlipCoord(moved)) << seed << " " << m;
+      EXPECT_EQ(t.slice[SliceCoord(c) * kMoveCount + m], SliceCoord(moved)) << seed << " " << m;
+    }
+    const CubieCube g = RandomPhase2Cube(random);
+    for (int i = 0; i < kPhase2MoveCount; ++i) {
+      const CubieCube moved = Multiply(g, MoveCube(kPhase2Moves[i]));
+      EXPECT_EQ(t.cornerPerm[CornerPermCoord(g) * kPhase2MoveCount + i], CornerPermCoord(moved));
+      EXPECT_EQ(t.edgePerm[EdgePermCoord(g) * kPhase2MoveCount + i], EdgePermCoord(moved));
+      EXPECT_EQ(t.slicePerm[SlicePermCoord(g) * kPhase2MoveCount + i], SlicePermCoord(moved));
+    }
+  }
+}
+
+TEST(MoveTables, Phase2MovesKeepTheSubgroup) {
+  for (int m : kPhase2Moves) {
+    const CubieCube& move = MoveCube(m);
+    EXPECT_EQ(TwistCoord(move), 0) << m;
+    EXPECT_EQ(FlipCoord(move), 0) << m;
+    EXPECT_EQ(SliceCoord(move), SolvedSliceCoord()) << m;
+  }
+}
+
+// A table of distances holds exactly when the goal is 0, every other entry has a
+// neighbour one closer, and no neighbour is more than one apart.
+void ExpectDistances(const NibbleTable& table, int countB, const std::vector<std::uint16_t>& movesA,
+                     const std::vector<std::uint16_t>& movesB, int moveCount, std::size_t goal,
+                     const char* name) {
+  int wrong = 0;
+  for (std::size_t i = 0; i < table.size() && wrong < 5; ++i) {
+    const int d = table.Get(i);
+    const std::size_t a = i / countB;
+    const std::size_t b = i % countB;
+    bool closer = d == 0;
+    bool smooth = true;
+    for (int m = 0; m < moveCount; ++m) {
+      const int n = table.Get(movesA[a * moveCount + m] * countB + movesB[b * moveCount + m]);
+      closer = closer || n == d - 1;
+      smooth = smooth && n >= d - 1 && n <= d + 1;
+    }
+    if (!closer || !smooth || (d == 0) != (i == goal)) {
+      ADD_FAILURE() << name << " entry " << i << " distance " << d;
+      ++wrong;
+    }
+  }
+}
+
+TEST(PruningTables, HoldTheDistancesToTheGoal) {
+  const MoveTables& t = GetMoveTables();
+  const PruningTables& p = GetPruningTables();
+  const std::size_t slice = SolvedSliceCoord();
+  ExpectDistances(p.twistSlice, kSliceCount, t.twist, t.slice, kMoveCount, slice, "twist-slice");
+  ExpectDistances(p.flipSlice, kSliceCount, t.flip, t.slice, kMoveCount, slice, "flip-slice");
+  ExpectDistances(p.cornerSlicePerm, kSlicePermCount, t.cornerPerm, t.slicePerm, kPhase2MoveCount, 0,
+                  "corner-slice permutation");
+  ExpectDistances(p.edgeSlicePerm, kSlicePermCount, t.edgePerm, t.slicePerm, kPhase2MoveCount, 0,
+                  "edge-slice permutation");
+}
+
+TEST(NibbleTable, KeepsNeighbouringEntriesApart) {
+  NibbleTable table(5);
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(table.Get(i), 0xF);
+  table.Set(2, 7);
+  table.Set(3, 0);
+  table.Set(4, 12);
+  EXPECT_EQ(table.Get(1), 0xF);
+  EXPECT_EQ(table.Get(2), 7);
+  EXPECT_EQ(table.Get(3), 0);
+  EXPECT_EQ(table.Get(4), 12);
+}
+
+}  // namespace
+}  // namespace twophase
