@@ -10,35 +10,40 @@ namespace {
 // known, each layer is found from the unknown side, which stops at the first known neighbour.
 NibbleTable Distances(int countA, const std::vector<std::uint16_t>& movesA, int countB,
                       const std::vector<std::uint16_t>& movesB, int moveCount, int goal) {
+  // Plain bytes while searching, quicker to test and set than nibbles; packed at the end.
   const std::size_t total = static_cast<std::size_t>(countA) * countB;
-  NibbleTable table(total);
-  table.Set(goal, 0);
+  constexpr std::uint8_t kUnknown = 0xF;
+  std::vector<std::uint8_t> distance(total, kUnknown);
+  distance[goal] = 0;
   std::size_t known = 1;
-  for (int depth = 0; known < total; ++depth) {
+  for (std::uint8_t depth = 0; known < total; ++depth) {
     const bool backward = known > total / 2;
-    const int wanted = backward ? 0xF : depth;
+    const std::uint8_t wanted = backward ? kUnknown : depth;
+    const std::uint8_t next = depth + 1;
     std::size_t i = 0;
     for (int a = 0; a < countA; ++a) {
       const std::uint16_t* nextA = &movesA[static_cast<std::size_t>(a) * moveCount];
       for (int b = 0; b < countB; ++b, ++i) {
-        if (table.Get(i) != wanted) continue;
+        if (distance[i] != wanted) continue;
         const std::uint16_t* nextB = &movesB[static_cast<std::size_t>(b) * moveCount];
         for (int m = 0; m < moveCount; ++m) {
-          std::size_t j = static_cast<std::size_t>(nextA[m]) * countB + nextB[m];
+          const std::size_t j = static_cast<std::size_t>(nextA[m]) * countB + nextB[m];
           if (backward) {
-            if (table.Get(j) == depth) {
-              table.Set(i, depth + 1);
+            if (distance[j] == depth) {
+              distance[i] = next;
               ++known;
               break;
             }
-          } else if (table.Get(j) == 0xF) {
-            table.Set(j, depth + 1);
+          } else if (distance[j] == kUnknown) {
+            distance[j] = next;
             ++known;
           }
         }
       }
     }
   }
+  NibbleTable table(total);
+  for (std::size_t i = 0; i < total; ++i) table.Set(i, distance[i]);
   return table;
 }
 

@@ -18,9 +18,11 @@ bool Follows(int face, int lastFace) {
   return lastFace < 0 || (face != lastFace && !(face == kOpposite[lastFace] && face < lastFace));
 }
 
-bool IsPhase2Move(int move) {
-  return std::find(kPhase2Moves.begin(), kPhase2Moves.end(), move) != kPhase2Moves.end();
-}
+constexpr std::array<bool, kMoveCount> kIsPhase2Move = [] {
+  std::array<bool, kMoveCount> is{};
+  for (int m : kPhase2Moves) is[m] = true;
+  return is;
+}();
 
 // The cube seen along another axis, or its inverse: a solution of the variant is turned
 // back into one of the cube by renaming sides and, for the inverse, undoing it backwards.
@@ -110,11 +112,12 @@ class Searcher {
       const int face = m / 3;
       if (!Follows(face, lastFace)) continue;
       // A last move inside the subgroup means phase 1 was done a move earlier.
-      if (left == 1 && IsPhase2Move(m)) continue;
+      if (left == 1 && kIsPhase2Move[m]) continue;
       const int t = moves_.twist[twist * kMoveCount + m];
-      const int f = moves_.flip[flip * kMoveCount + m];
       const int s = moves_.slice[slice * kMoveCount + m];
-      if (Phase1Distance(t, f, s) > left - 1) continue;
+      if (prune_.twistSlice.Get(t * kSliceCount + s) >= left) continue;
+      const int f = moves_.flip[flip * kMoveCount + m];
+      if (prune_.flipSlice.Get(f * kSliceCount + s) >= left) continue;
       path1_[k] = m;
       valid_ = std::min(valid_, k);
       if (Phase1(t, f, s, k + 1, left - 1, face)) return true;
@@ -149,9 +152,10 @@ class Searcher {
       const int face = m / 3;
       if (!Follows(face, lastFace)) continue;
       const int c = moves_.cornerPerm[corners * kPhase2MoveCount + i];
-      const int e = moves_.edgePerm[edges * kPhase2MoveCount + i];
       const int s = moves_.slicePerm[slice * kPhase2MoveCount + i];
-      if (Phase2Distance(c, e, s) > left - 1) continue;
+      if (prune_.cornerSlicePerm.Get(c * kSlicePermCount + s) >= left) continue;
+      const int e = moves_.edgePerm[edges * kPhase2MoveCount + i];
+      if (prune_.edgeSlicePerm.Get(e * kSlicePermCount + s) >= left) continue;
       path2_[k] = m;
       if (Phase2(c, e, s, k + 1, left - 1, face)) return true;
     }
