@@ -71,6 +71,29 @@ std::vector<std::uint16_t> Phase2PermTable(int count, Perm permOf, int offset) {
   return table;
 }
 
+// Combinatorial number system over the slots holding the chosen pieces.
+template <std::size_t N>
+int CombRank(const std::array<std::uint8_t, N>& pieces, int first) {
+  int s = 0;
+  int k = 0;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (pieces[i] >= first) s += Choose(static_cast<int>(i), ++k);
+  }
+  return s;
+}
+
+// The four slots of a combination, lowest first.
+std::array<bool, 12> CombUnrank(int comb) {
+  std::array<bool, 12> chosen{};
+  for (int k = 4; k >= 1; --k) {
+    int i = k - 1;
+    while (Choose(i + 1, k) <= comb) ++i;
+    chosen[i] = true;
+    comb -= Choose(i, k);
+  }
+  return chosen;
+}
+
 }  // namespace
 
 int TwistCoord(const CubieCube& c) {
@@ -85,14 +108,7 @@ int FlipCoord(const CubieCube& c) {
   return f;
 }
 
-int SliceCoord(const CubieCube& c) {
-  int s = 0;
-  int k = 0;
-  for (int i = 0; i < 12; ++i) {
-    if (c.ep[i] >= 8) s += Choose(i, ++k);
-  }
-  return s;
-}
+int SliceCoord(const CubieCube& c) { return CombRank(c.ep, 8); }
 
 int SolvedSliceCoord() { return SliceCoord(CubieCube{}); }
 
@@ -136,16 +152,23 @@ CubieCube FromFlip(int flip) {
 
 CubieCube FromSlice(int slice) {
   CubieCube c;
-  std::array<bool, 12> middle{};
-  for (int k = 4; k >= 1; --k) {
-    int i = k - 1;
-    while (Choose(i + 1, k) <= slice) ++i;
-    middle[i] = true;
-    slice -= Choose(i, k);
-  }
+  const std::array<bool, 12> middle = CombUnrank(slice);
   std::uint8_t nextMiddle = 8;
   std::uint8_t nextOther = 0;
   for (int i = 0; i < 12; ++i) c.ep[i] = middle[i] ? nextMiddle++ : nextOther++;
+  return c;
+}
+
+int CornerCombCoord(const CubieCube& c) { return CombRank(c.cp, 4); }
+
+int SolvedCornerCombCoord() { return CornerCombCoord(CubieCube{}); }
+
+CubieCube FromCornerComb(int comb) {
+  CubieCube c;
+  const std::array<bool, 12> top = CombUnrank(comb);
+  std::uint8_t nextTop = 4;
+  std::uint8_t nextBottom = 0;
+  for (int i = 0; i < 8; ++i) c.cp[i] = top[i] ? nextTop++ : nextBottom++;
   return c;
 }
 
@@ -179,6 +202,13 @@ MoveTables BuildMoveTables() {
   t.cornerPerm = Phase2PermTable<8>(kCornerPermCount, corners, 0);
   t.edgePerm = Phase2PermTable<8>(kEdgePermCount, edges, 0);
   t.slicePerm = Phase2PermTable<4>(kSlicePermCount, edges, 8);
+  t.cornerComb.resize(kCornerCombCount * kPhase2MoveCount);
+  for (int i = 0; i < kCornerCombCount; ++i) {
+    for (int m = 0; m < kPhase2MoveCount; ++m) {
+      t.cornerComb[i * kPhase2MoveCount + m] =
+          static_cast<std::uint16_t>(CornerCombCoord(Multiply(FromCornerComb(i), MoveCube(kPhase2Moves[m]))));
+    }
+  }
   return t;
 }
 

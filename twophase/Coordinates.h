@@ -20,6 +20,7 @@ inline constexpr int kSliceCount = 495;
 inline constexpr int kCornerPermCount = 40320;
 inline constexpr int kEdgePermCount = 40320;
 inline constexpr int kSlicePermCount = 24;
+inline constexpr int kCornerCombCount = 70;
 
 // Moves that keep the subgroup: Top and Bottom turns, half turns of the other sides.
 inline constexpr int kPhase2MoveCount = 10;
@@ -34,6 +35,9 @@ int CornerPermCoord(const CubieCube& c);
 // Valid only inside the subgroup, where edges 0..7 stay in slots 0..7 and 8..11 in 8..11.
 int EdgePermCoord(const CubieCube& c);
 int SlicePermCoord(const CubieCube& c);
+// Which four slots hold the Top corners; solved is SolvedCornerCombCoord().
+int CornerCombCoord(const CubieCube& c);
+int SolvedCornerCombCoord();
 
 // A cube with the given coordinate and everything else solved (edges outside the
 // middle layer fill the free slots in order).
@@ -43,12 +47,13 @@ CubieCube FromSlice(int slice);
 CubieCube FromCornerPerm(int perm);
 CubieCube FromEdgePerm(int perm);
 CubieCube FromSlicePerm(int perm);
+CubieCube FromCornerComb(int comb);
 
 // Phase 1 tables are [coord * kMoveCount + move], phase 2 tables
 // [coord * kPhase2MoveCount + index into kPhase2Moves].
 struct MoveTables {
   std::vector<std::uint16_t> twist, flip, slice;
-  std::vector<std::uint16_t> cornerPerm, edgePerm, slicePerm;
+  std::vector<std::uint16_t> cornerPerm, edgePerm, slicePerm, cornerComb;
 };
 
 MoveTables BuildMoveTables();

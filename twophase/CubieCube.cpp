@@ -114,13 +114,10 @@ const CubieCube& MoveCube(int move) {
 int CornerParity(const CubieCube& c) { return ParityOf(c.cp.data(), 8); }
 int EdgeParity(const CubieCube& c) { return ParityOf(c.ep.data(), 12); }
 
-CubeFault FromTCube(const TCube& cube, CubieCube& out) {
-  std::array<int, 6> centres;
-  for (int s = 0; s < 6; ++s) centres[s] = cube.GetSide(s).GetFacelet(4);
-  if (!IsColorArrangement(centres)) return CubeFault::CentreColours;
-  std::array<int, 6> sideOf{};
-  for (int s = 0; s < 6; ++s) sideOf[centres[s]] = s;
+namespace {
 
+// The pieces, reading each colour as the side sideOf names.
+CubeFault ReadPieces(const TCube& cube, const std::array<int, 6>& sideOf, CubieCube& out) {
   std::array<int, 6> counts{};
   for (int s = 0; s < 6; ++s) {
     for (int f = 0; f < 9; ++f) {
@@ -182,6 +179,25 @@ CubeFault FromTCube(const TCube& cube, CubieCube& out) {
   if (flips % 2 != 0) return CubeFault::FlippedEdge;
   if (CornerParity(out) != EdgeParity(out)) return CubeFault::Parity;
   return CubeFault::None;
+}
+
+}  // namespace
+
+CubeFault FromTCube(const TCube& cube, CubieCube& out) {
+  std::array<int, 6> centres;
+  for (int s = 0; s < 6; ++s) centres[s] = cube.GetSide(s).GetFacelet(4);
+  if (!IsColorArrangement(centres)) return CubeFault::CentreColours;
+  std::array<int, 6> sideOf{};
+  for (int s = 0; s < 6; ++s) sideOf[centres[s]] = s;
+  return ReadPieces(cube, sideOf, out);
+}
+
+CubieCube WholeCubeTurnCube(int code) {
+  TCube turned;
+  turned.RotateCube(code);
+  CubieCube c;
+  ReadPieces(turned, {0, 1, 2, 3, 4, 5}, c);
+  return c;
 }
 
 TCube ToTCube(const CubieCube& c) {

@@ -51,6 +51,10 @@ CubeFault FromTCube(const TCube& cube, CubieCube& out);
 // The cube in the factory colours (colour i on side i).
 TCube ToTCube(const CubieCube& c);
 
+// How a whole-cube turn (RotateCube code 0, 1, 2 or 4) moves the pieces between slots:
+// the factory cube turned, read with colour i as side i.
+CubieCube WholeCubeTurnCube(int code);
+
 int CornerParity(const CubieCube& c);
 int EdgeParity(const CubieCube& c);
 

@@ -1,42 +1,63 @@
 #include "twophase/Pruning.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace twophase {
 
 namespace {
 
-// Distances over pairs (a, b) stored at a * countB + b. Once more than half the entries are
-// known, each layer is found from the unknown side, which stops at the first known neighbour.
-NibbleTable Distances(int countA, const std::vector<std::uint16_t>& movesA, int countB,
-                      const std::vector<std::uint16_t>& movesB, int moveCount, int goal) {
+// Distances over (class of a, b), entry class * countB + b; the class's representative
+// stands for the class, and a neighbour is stored at its own class with b carried along
+// by the symmetry that takes it there. When symmetries leave a representative as it is,
+// the entries of b and of its images under them are one position and are set together.
+// Once more than half the entries are known, each layer is found from the unknown side,
+// which stops at the first known neighbour.
+NibbleTable Distances(const SymClasses& classes, const std::vector<std::uint16_t>& movesA, int countB,
+                      const std::vector<std::uint16_t>& movesB, const std::vector<std::uint16_t>& conjB,
+                      int moveCount, int goalB) {
+  const int classCount = static_cast<int>(classes.representatives.size());
+  const std::size_t total = static_cast<std::size_t>(classCount) * countB;
   // Plain bytes while searching, quicker to test and set than nibbles; packed at the end.
-  const std::size_t total = static_cast<std::size_t>(countA) * countB;
   constexpr std::uint8_t kUnknown = 0xF;
   std::vector<std::uint8_t> distance(total, kUnknown);
-  distance[goal] = 0;
+  distance[goalB] = 0;  // the solved first coordinate is 0, its own representative
   std::size_t known = 1;
+  auto set = [&](int cls, int b, std::uint8_t value) {
+    const std::size_t row = static_cast<std::size_t>(cls) * countB;
+    distance[row + b] = value;
+    ++known;
+    for (int s = 1, stabiliser = classes.stabilisers[cls] >> 1; stabiliser; ++s, stabiliser >>= 1) {
+      if (!(stabiliser & 1)) continue;
+      const std::size_t j = row + conjB[b * kSymCount + s];
+      if (distance[j] == kUnknown) {
+        distance[j] = value;
+        ++known;
+      }
+    }
+  };
   for (std::uint8_t depth = 0; known < total; ++depth) {
     const bool backward = known > total / 2;
     const std::uint8_t wanted = backward ? kUnknown : depth;
     const std::uint8_t next = depth + 1;
     std::size_t i = 0;
-    for (int a = 0; a < countA; ++a) {
-      const std::uint16_t* nextA = &movesA[static_cast<std::size_t>(a) * moveCount];
+    for (int cls = 0; cls < classCount; ++cls) {
+      const std::uint16_t* nextA = &movesA[static_cast<std::size_t>(classes.representatives[cls]) * moveCount];
       for (int b = 0; b < countB; ++b, ++i) {
         if (distance[i] != wanted) continue;
         const std::uint16_t* nextB = &movesB[static_cast<std::size_t>(b) * moveCount];
         for (int m = 0; m < moveCount; ++m) {
-          const std::size_t j = static_cast<std::size_t>(nextA[m]) * countB + nextB[m];
+          const std::uint16_t classSym = classes.classSym[nextA[m]];
+          const int cls2 = classSym >> 3;
+          const int b2 = conjB[nextB[m] * kSymCount + (classSym & 7)];
+          const std::uint8_t there = distance[static_cast<std::size_t>(cls2) * countB + b2];
           if (backward) {
-            if (distance[j] == depth) {
-              distance[i] = next;
-              ++known;
+            if (there == depth) {
+              set(cls, b, next);
               break;
             }
-          } else if (distance[j] == kUnknown) {
-            distance[j] = next;
-            ++known;
+          } else if (there == kUnknown) {
+            set(cls2, b2, next);
           }
         }
       }
@@ -49,15 +70,47 @@ NibbleTable Distances(int countA, const std::vector<std::uint16_t>& movesA, int 
 
 }  // namespace
 
+int PruningTables::Phase1(int twist, int flip, int slice) const {
+  return std::max({TwistSlice(twist, slice), FlipSlice(flip, slice), FlipTwist(flip, twist)});
+}
+
+int PruningTables::Phase2(int corners, int edges, int slice, int comb) const {
+  return std::max({CornerSlicePerm(corners, slice), EdgeSlicePerm(edges, slice), EdgeCornerComb(edges, comb)});
+}
+
+std::size_t PruningTables::Bytes() const {
+  std::size_t bytes = 0;
+  for (const SymClasses* c : {&twistClasses, &flipClasses, &cornerPermClasses, &edgePermClasses}) {
+    bytes += (c->classSym.size() + c->representatives.size()) * sizeof(std::uint16_t);
+  }
+  for (const auto* v : {&sliceConj, &twistConj, &slicePermConj, &cornerCombConj}) bytes += v->size() * sizeof(std::uint16_t);
+  for (const NibbleTable* t : {&twistSlice, &flipSlice, &flipTwist, &cornerSlicePerm, &edgeSlicePerm, &edgeCornerComb}) {
+    bytes += t->Bytes();
+  }
+  return bytes;
+}
+
 PruningTables BuildPruningTables(const MoveTables& t) {
-  const int slice = SolvedSliceCoord();
   PruningTables p;
-  p.twistSlice = Distances(kTwistCount, t.twist, kSliceCount, t.slice, kMoveCount, slice);
-  p.flipSlice = Distances(kFlipCount, t.flip, kSliceCount, t.slice, kMoveCount, slice);
-  p.cornerSlicePerm = Distances(kCornerPermCount, t.cornerPerm, kSlicePermCount, t.slicePerm,
+  p.twistClasses = MakeSymClasses(kTwistCount, kAllSyms, ConjugateBy(TwistCoord, FromTwist));
+  p.flipClasses = MakeSymClasses(kFlipCount, kFlipKeepingSyms, ConjugateBy(FlipCoord, FromFlip));
+  p.cornerPermClasses = MakeSymClasses(kCornerPermCount, kAllSyms, ConjugateBy(CornerPermCoord, FromCornerPerm));
+  p.edgePermClasses = MakeSymClasses(kEdgePermCount, kAllSyms, ConjugateBy(EdgePermCoord, FromEdgePerm));
+  p.sliceConj = ConjugateTable(kSliceCount, kAllSyms, ConjugateBy(SliceCoord, FromSlice));
+  p.twistConj = ConjugateTable(kTwistCount, kAllSyms, ConjugateBy(TwistCoord, FromTwist));
+  p.slicePermConj = ConjugateTable(kSlicePermCount, kAllSyms, ConjugateBy(SlicePermCoord, FromSlicePerm));
+  p.cornerCombConj = ConjugateTable(kCornerCombCount, kAllSyms, ConjugateBy(CornerCombCoord, FromCornerComb));
+
+  const int slice = SolvedSliceCoord();
+  p.twistSlice = Distances(p.twistClasses, t.twist, kSliceCount, t.slice, p.sliceConj, kMoveCount, slice);
+  p.flipSlice = Distances(p.flipClasses, t.flip, kSliceCount, t.slice, p.sliceConj, kMoveCount, slice);
+  p.flipTwist = Distances(p.flipClasses, t.flip, kTwistCount, t.twist, p.twistConj, kMoveCount, 0);
+  p.cornerSlicePerm = Distances(p.cornerPermClasses, t.cornerPerm, kSlicePermCount, t.slicePerm, p.slicePermConj,
                                 kPhase2MoveCount, 0);
-  p.edgeSlicePerm = Distances(kEdgePermCount, t.edgePerm, kSlicePermCount, t.slicePerm,
+  p.edgeSlicePerm = Distances(p.edgePermClasses, t.edgePerm, kSlicePermCount, t.slicePerm, p.slicePermConj,
                               kPhase2MoveCount, 0);
+  p.edgeCornerComb = Distances(p.edgePermClasses, t.edgePerm, kCornerCombCount, t.cornerComb, p.cornerCombConj,
+                               kPhase2MoveCount, SolvedCornerCombCoord());
   return p;
 }
 

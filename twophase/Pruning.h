@@ -1,11 +1,14 @@
-// Pruning tables: the fewest moves from each pair of coordinates back to the goal of its
-// phase, four bits per entry, filled by a breadth-first search from the solved cube.
+// Pruning tables: the fewest moves from a pair of coordinates to the goal of its phase,
+// four bits per entry, filled by a breadth-first search from the solved cube. The first
+// coordinate of each pair is reduced by symmetry (see Symmetry.h), the second is carried
+// along by the same symmetry.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "twophase/Coordinates.h"
+#include "twophase/Symmetry.h"
 
 namespace twophase {
 
@@ -26,11 +29,49 @@ class NibbleTable {
   std::size_t size_;
 };
 
-// Indices: twist * kSliceCount + slice, flip * kSliceCount + slice,
-// cornerPerm * kSlicePermCount + slicePerm, edgePerm * kSlicePermCount + slicePerm.
 struct PruningTables {
-  NibbleTable twistSlice, flipSlice;
-  NibbleTable cornerSlicePerm, edgeSlicePerm;
+  SymClasses twistClasses;       // under all symmetries
+  SymClasses flipClasses;        // under the flip-keeping ones
+  SymClasses cornerPermClasses;  // under all symmetries
+  SymClasses edgePermClasses;    // under all symmetries
+  std::vector<std::uint16_t> sliceConj, twistConj, slicePermConj, cornerCombConj;
+
+  NibbleTable twistSlice;      // [twist class][slice]
+  NibbleTable flipSlice;       // [flip class][slice]
+  NibbleTable flipTwist;       // [flip class][twist]
+  NibbleTable cornerSlicePerm; // [corner permutation class][slice permutation]
+  NibbleTable edgeSlicePerm;   // [edge permutation class][slice permutation]
+  NibbleTable edgeCornerComb;  // [edge permutation class][corner combination]
+
+  int TwistSlice(int twist, int slice) const {
+    return Lookup(twistSlice, twistClasses.classSym[twist], kSliceCount, sliceConj, slice);
+  }
+  int FlipSlice(int flip, int slice) const {
+    return Lookup(flipSlice, flipClasses.classSym[flip], kSliceCount, sliceConj, slice);
+  }
+  int FlipTwist(int flip, int twist) const {
+    return Lookup(flipTwist, flipClasses.classSym[flip], kTwistCount, twistConj, twist);
+  }
+  int CornerSlicePerm(int corners, int slice) const {
+    return Lookup(cornerSlicePerm, cornerPermClasses.classSym[corners], kSlicePermCount, slicePermConj, slice);
+  }
+  int EdgeSlicePerm(int edges, int slice) const {
+    return Lookup(edgeSlicePerm, edgePermClasses.classSym[edges], kSlicePermCount, slicePermConj, slice);
+  }
+  int EdgeCornerComb(int edges, int comb) const {
+    return Lookup(edgeCornerComb, edgePermClasses.classSym[edges], kCornerCombCount, cornerCombConj, comb);
+  }
+  // Lower bounds of the moves left in each phase.
+  int Phase1(int twist, int flip, int slice) const;
+  int Phase2(int corners, int edges, int slice, int comb) const;
+
+  std::size_t Bytes() const;
+
+ private:
+  static int Lookup(const NibbleTable& table, std::uint16_t classSym, int countB,
+                    const std::vector<std::uint16_t>& conj, int b) {
+    return table.Get(static_cast<std::size_t>(classSym >> 3) * countB + conj[b * kSymCount + (classSym & 7)]);
+  }
 };
 
 PruningTables BuildPruningTables(const MoveTables& moves);

@@ -74,7 +74,7 @@ class Searcher {
     for (int depth = 0; depth <= longest_ && !stop_; ++depth) {
       for (const Variant& v : variants_) {
         variant_ = &v;
-        if (Phase1Distance(v.twist, v.flip, v.slice) > depth) continue;
+        if (prune_.Phase1(v.twist, v.flip, v.slice) > depth) continue;
         cubies_[0] = v.start;
         valid_ = 0;
         Phase1(v.twist, v.flip, v.slice, 0, depth, -1);
@@ -87,16 +87,6 @@ class Searcher {
   const std::vector<FaceTurn>& Best() const { return best_; }
 
  private:
-  int Phase1Distance(int twist, int flip, int slice) const {
-    return std::max(prune_.twistSlice.Get(twist * kSliceCount + slice),
-                    prune_.flipSlice.Get(flip * kSliceCount + slice));
-  }
-
-  int Phase2Distance(int corners, int edges, int slice) const {
-    return std::max(prune_.cornerSlicePerm.Get(corners * kSlicePermCount + slice),
-                    prune_.edgeSlicePerm.Get(edges * kSlicePermCount + slice));
-  }
-
   void CheckClock() {
     if (budget_.count() > 0 && found_ && ++nodes_ % 1024 == 0 && Clock::now() - start_ >= budget_) {
       stop_ = true;
@@ -115,9 +105,9 @@ class Searcher {
       if (left == 1 && kIsPhase2Move[m]) continue;
       const int t = moves_.twist[twist * kMoveCount + m];
       const int s = moves_.slice[slice * kMoveCount + m];
-      if (prune_.twistSlice.Get(t * kSliceCount + s) >= left) continue;
+      if (prune_.TwistSlice(t, s) >= left) continue;
       const int f = moves_.flip[flip * kMoveCount + m];
-      if (prune_.flipSlice.Get(f * kSliceCount + s) >= left) continue;
+      if (prune_.FlipSlice(f, s) >= left || prune_.FlipTwist(f, t) >= left) continue;
       path1_[k] = m;
       valid_ = std::min(valid_, k);
       if (Phase1(t, f, s, k + 1, left - 1, face)) return true;
@@ -134,10 +124,10 @@ class Searcher {
     const int corners = CornerPermCoord(c);
     const int edges = EdgePermCoord(c);
     const int slice = SlicePermCoord(c);
+    const int comb = CornerCombCoord(c);
     const int lastFace = length1 > 0 ? path1_[length1 - 1] / 3 : -1;
-    for (int length2 = Phase2Distance(corners, edges, slice); length1 + length2 <= longest_;
-         ++length2) {
-      if (Phase2(corners, edges, slice, 0, length2, lastFace)) {
+    for (int length2 = prune_.Phase2(corners, edges, slice, comb); length1 + length2 <= longest_; ++length2) {
+      if (Phase2(corners, edges, slice, comb, 0, length2, lastFace)) {
         Record(length1, length2);
         return stop_;
       }
@@ -145,7 +135,7 @@ class Searcher {
     return false;
   }
 
-  bool Phase2(int corners, int edges, int slice, int k, int left, int lastFace) {
+  bool Phase2(int corners, int edges, int slice, int comb, int k, int left, int lastFace) {
     if (left == 0) return corners == 0 && edges == 0 && slice == 0;
     for (int i = 0; i < kPhase2MoveCount; ++i) {
       const int m = kPhase2Moves[i];
@@ -153,11 +143,13 @@ class Searcher {
       if (!Follows(face, lastFace)) continue;
       const int c = moves_.cornerPerm[corners * kPhase2MoveCount + i];
       const int s = moves_.slicePerm[slice * kPhase2MoveCount + i];
-      if (prune_.cornerSlicePerm.Get(c * kSlicePermCount + s) >= left) continue;
+      if (prune_.CornerSlicePerm(c, s) >= left) continue;
       const int e = moves_.edgePerm[edges * kPhase2MoveCount + i];
-      if (prune_.edgeSlicePerm.Get(e * kSlicePermCount + s) >= left) continue;
+      if (prune_.EdgeSlicePerm(e, s) >= left) continue;
+      const int b = moves_.cornerComb[comb * kPhase2MoveCount + i];
+      if (prune_.EdgeCornerComb(e, b) >= left) continue;
       path2_[k] = m;
-      if (Phase2(c, e, s, k + 1, left - 1, face)) return true;
+      if (Phase2(c, e, s, b, k + 1, left - 1, face)) return true;
     }
     return false;
   }

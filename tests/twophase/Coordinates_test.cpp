@@ -71,40 +71,57 @@ TEST(MoveTables, Phase2MovesKeepTheSubgroup) {
   }
 }
 
-// A table of distances holds exactly when the goal is 0, every other entry has a
-// neighbour one closer, and no neighbour is more than one apart.
-void ExpectDistances(const NibbleTable& table, int countB, const std::vector<std::uint16_t>& movesA,
-                     const std::vector<std::uint16_t>& movesB, int moveCount, std::size_t goal,
-                     const char* name) {
-  int wrong = 0;
-  for (std::size_t i = 0; i < table.size() && wrong < 5; ++i) {
-    const int d = table.Get(i);
-    const std::size_t a = i / countB;
-    const std::size_t b = i % countB;
-    bool closer = d == 0;
-    bool smooth = true;
-    for (int m = 0; m < moveCount; ++m) {
-      const int n = table.Get(movesA[a * moveCount + m] * countB + movesB[b * moveCount + m]);
-      closer = closer || n == d - 1;
-      smooth = smooth && n >= d - 1 && n <= d + 1;
-    }
-    if (!closer || !smooth || (d == 0) != (i == goal)) {
-      ADD_FAILURE() << name << " entry " << i << " distance " << d;
-      ++wrong;
-    }
-  }
-}
+// Distances hold when the goal alone is 0, every other pair has a neighbour one closer,
+// and no neighbour is more than one apart. Checked on raw coordinates, through the
+// symmetry classes, over a sample of pairs and all their neighbours.
+struct DistanceCase {
+  const char* name;
+  int countA, countB;
+  const std::vector<std::uint16_t>& movesA;
+  const std::vector<std::uint16_t>& movesB;
+  int moveCount;
+  int goalB;
+  std::function<int(int, int)> distance;
+};
 
 TEST(PruningTables, HoldTheDistancesToTheGoal) {
   const MoveTables& t = GetMoveTables();
   const PruningTables& p = GetPruningTables();
-  const std::size_t slice = SolvedSliceCoord();
-  ExpectDistances(p.twistSlice, kSliceCount, t.twist, t.slice, kMoveCount, slice, "twist-slice");
-  ExpectDistances(p.flipSlice, kSliceCount, t.flip, t.slice, kMoveCount, slice, "flip-slice");
-  ExpectDistances(p.cornerSlicePerm, kSlicePermCount, t.cornerPerm, t.slicePerm, kPhase2MoveCount, 0,
-                  "corner-slice permutation");
-  ExpectDistances(p.edgeSlicePerm, kSlicePermCount, t.edgePerm, t.slicePerm, kPhase2MoveCount, 0,
-                  "edge-slice permutation");
+  const DistanceCase kCases[] = {
+      {"twist-slice", kTwistCount, kSliceCount, t.twist, t.slice, kMoveCount, SolvedSliceCoord(),
+       [&](int a, int b) { return p.TwistSlice(a, b); }},
+      {"flip-slice", kFlipCount, kSliceCount, t.flip, t.slice, kMoveCount, SolvedSliceCoord(),
+       [&](int a, int b) { return p.FlipSlice(a, b); }},
+      {"flip-twist", kFlipCount, kTwistCount, t.flip, t.twist, kMoveCount, 0,
+       [&](int a, int b) { return p.FlipTwist(a, b); }},
+      {"corner-slice permutation", kCornerPermCount, kSlicePermCount, t.cornerPerm, t.slicePerm,
+       kPhase2MoveCount, 0, [&](int a, int b) { return p.CornerSlicePerm(a, b); }},
+      {"edge-slice permutation", kEdgePermCount, kSlicePermCount, t.edgePerm, t.slicePerm, kPhase2MoveCount,
+       0, [&](int a, int b) { return p.EdgeSlicePerm(a, b); }},
+      {"edge permutation-corner places", kEdgePermCount, kCornerCombCount, t.edgePerm, t.cornerComb,
+       kPhase2MoveCount, SolvedCornerCombCoord(), [&](int a, int b) { return p.EdgeCornerComb(a, b); }},
+  };
+  std::mt19937 random(3);
+  for (const DistanceCase& c : kCases) {
+    int wrong = 0;
+    for (int sample = 0; sample < 60000 && wrong < 5; ++sample) {
+      // The goal first, then random pairs.
+      const int a = sample == 0 ? 0 : static_cast<int>(random() % c.countA);
+      const int b = sample == 0 ? c.goalB : static_cast<int>(random() % c.countB);
+      const int d = c.distance(a, b);
+      bool closer = d == 0;
+      bool smooth = true;
+      for (int m = 0; m < c.moveCount; ++m) {
+        const int n = c.distance(c.movesA[a * c.moveCount + m], c.movesB[b * c.moveCount + m]);
+        closer = closer || n == d - 1;
+        smooth = smooth && n >= d - 1 && n <= d + 1;
+      }
+      if (!closer || !smooth || (d == 0) != (a == 0 && b == c.goalB)) {
+        ADD_FAILURE() << c.name << " (" << a << ", " << b << ") distance " << d;
+        ++wrong;
+      }
+    }
+  }
 }
 
 TEST(NibbleTable, KeepsNeighbouringEntriesApart) {
