@@ -21,6 +21,7 @@ class NibbleTable {
     int shift = static_cast<int>(i & 1) * 4;
     b = static_cast<std::uint8_t>((b & ~(0xF << shift)) | (value << shift));
   }
+  void Prefetch(std::size_t i) const { __builtin_prefetch(&bytes_[i >> 1]); }
   std::size_t size() const { return size_; }
   std::size_t Bytes() const { return bytes_.size(); }
 
@@ -43,24 +44,33 @@ struct PruningTables {
   NibbleTable edgeSlicePerm;   // [edge permutation class][slice permutation]
   NibbleTable edgeCornerComb;  // [edge permutation class][corner combination]
 
-  int TwistSlice(int twist, int slice) const {
-    return Lookup(twistSlice, twistClasses.classSym[twist], kSliceCount, sliceConj, slice);
+  // Entry positions, to fetch ahead of use; the distances themselves.
+  std::size_t TwistSliceAt(int twist, int slice) const {
+    return At(twistClasses.classSym[twist], kSliceCount, sliceConj, slice);
   }
-  int FlipSlice(int flip, int slice) const {
-    return Lookup(flipSlice, flipClasses.classSym[flip], kSliceCount, sliceConj, slice);
+  std::size_t FlipSliceAt(int flip, int slice) const {
+    return At(flipClasses.classSym[flip], kSliceCount, sliceConj, slice);
   }
-  int FlipTwist(int flip, int twist) const {
-    return Lookup(flipTwist, flipClasses.classSym[flip], kTwistCount, twistConj, twist);
+  std::size_t FlipTwistAt(int flip, int twist) const {
+    return At(flipClasses.classSym[flip], kTwistCount, twistConj, twist);
   }
+  std::size_t CornerSlicePermAt(int corners, int slice) const {
+    return At(cornerPermClasses.classSym[corners], kSlicePermCount, slicePermConj, slice);
+  }
+  std::size_t EdgeSlicePermAt(int edges, int slice) const {
+    return At(edgePermClasses.classSym[edges], kSlicePermCount, slicePermConj, slice);
+  }
+  std::size_t EdgeCornerCombAt(int edges, int comb) const {
+    return At(edgePermClasses.classSym[edges], kCornerCombCount, cornerCombConj, comb);
+  }
+  int TwistSlice(int twist, int slice) const { return twistSlice.Get(TwistSliceAt(twist, slice)); }
+  int FlipSlice(int flip, int slice) const { return flipSlice.Get(FlipSliceAt(flip, slice)); }
+  int FlipTwist(int flip, int twist) const { return flipTwist.Get(FlipTwistAt(flip, twist)); }
   int CornerSlicePerm(int corners, int slice) const {
-    return Lookup(cornerSlicePerm, cornerPermClasses.classSym[corners], kSlicePermCount, slicePermConj, slice);
+    return cornerSlicePerm.Get(CornerSlicePermAt(corners, slice));
   }
-  int EdgeSlicePerm(int edges, int slice) const {
-    return Lookup(edgeSlicePerm, edgePermClasses.classSym[edges], kSlicePermCount, slicePermConj, slice);
-  }
-  int EdgeCornerComb(int edges, int comb) const {
-    return Lookup(edgeCornerComb, edgePermClasses.classSym[edges], kCornerCombCount, cornerCombConj, comb);
-  }
+  int EdgeSlicePerm(int edges, int slice) const { return edgeSlicePerm.Get(EdgeSlicePermAt(edges, slice)); }
+  int EdgeCornerComb(int edges, int comb) const { return edgeCornerComb.Get(EdgeCornerCombAt(edges, comb)); }
   // Lower bounds of the moves left in each phase.
   int Phase1(int twist, int flip, int slice) const;
   int Phase2(int corners, int edges, int slice, int comb) const;
@@ -68,9 +78,8 @@ struct PruningTables {
   std::size_t Bytes() const;
 
  private:
-  static int Lookup(const NibbleTable& table, std::uint16_t classSym, int countB,
-                    const std::vector<std::uint16_t>& conj, int b) {
-    return table.Get(static_cast<std::size_t>(classSym >> 3) * countB + conj[b * kSymCount + (classSym & 7)]);
+  static std::size_t At(std::uint16_t classSym, int countB, const std::vector<std::uint16_t>& conj, int b) {
+    return static_cast<std::size_t>(classSym >> 3) * countB + conj[b * kSymCount + (classSym & 7)];
   }
 };
 

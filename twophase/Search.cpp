@@ -94,23 +94,44 @@ class Searcher {
   }
 
   // True when the search should end.
+  // Children are looked at in two rounds: the first works out where their pruning
+  // entries are and asks for them, the second reads them; the tables are larger than the
+  // processor's nearer caches, and waiting for one entry at a time would dominate.
   bool Phase1(int twist, int flip, int slice, int k, int left, int lastFace) {
     if (left == 0) return Phase2Start(k);
     CheckClock();
     if (stop_) return true;
+    struct Child {
+      int move, twist, flip, slice;
+      std::size_t twistSlice, flipSlice, flipTwist;
+    };
+    std::array<Child, kMoveCount> children;
+    int count = 0;
     for (int m = 0; m < kMoveCount; ++m) {
-      const int face = m / 3;
-      if (!Follows(face, lastFace)) continue;
+      if (!Follows(m / 3, lastFace)) continue;
       // A last move inside the subgroup means phase 1 was done a move earlier.
       if (left == 1 && kIsPhase2Move[m]) continue;
-      const int t = moves_.twist[twist * kMoveCount + m];
-      const int s = moves_.slice[slice * kMoveCount + m];
-      if (prune_.TwistSlice(t, s) >= left) continue;
-      const int f = moves_.flip[flip * kMoveCount + m];
-      if (prune_.FlipSlice(f, s) >= left || prune_.FlipTwist(f, t) >= left) continue;
-      path1_[k] = m;
+      Child& c = children[count++];
+      c.move = m;
+      c.twist = moves_.twist[twist * kMoveCount + m];
+      c.flip = moves_.flip[flip * kMoveCount + m];
+      c.slice = moves_.slice[slice * kMoveCount + m];
+      c.twistSlice = prune_.TwistSliceAt(c.twist, c.slice);
+      c.flipSlice = prune_.FlipSliceAt(c.flip, c.slice);
+      c.flipTwist = prune_.FlipTwistAt(c.flip, c.twist);
+      prune_.twistSlice.Prefetch(c.twistSlice);
+      prune_.flipSlice.Prefetch(c.flipSlice);
+      prune_.flipTwist.Prefetch(c.flipTwist);
+    }
+    for (int i = 0; i < count; ++i) {
+      const Child& c = children[i];
+      if (prune_.twistSlice.Get(c.twistSlice) >= left || prune_.flipSlice.Get(c.flipSlice) >= left ||
+          prune_.flipTwist.Get(c.flipTwist) >= left) {
+        continue;
+      }
+      path1_[k] = c.move;
       valid_ = std::min(valid_, k);
-      if (Phase1(t, f, s, k + 1, left - 1, face)) return true;
+      if (Phase1(c.twist, c.flip, c.slice, k + 1, left - 1, c.move / 3)) return true;
       if (k + left > longest_) return false;  // a shorter solution has turned up
     }
     return false;
@@ -137,19 +158,37 @@ class Searcher {
 
   bool Phase2(int corners, int edges, int slice, int comb, int k, int left, int lastFace) {
     if (left == 0) return corners == 0 && edges == 0 && slice == 0;
+    CheckClock();
+    struct Child {
+      int move, corners, edges, slice, comb;
+      std::size_t cornerSlice, edgeSlice, edgeComb;
+    };
+    std::array<Child, kPhase2MoveCount> children;
+    int count = 0;
     for (int i = 0; i < kPhase2MoveCount; ++i) {
       const int m = kPhase2Moves[i];
-      const int face = m / 3;
-      if (!Follows(face, lastFace)) continue;
-      const int c = moves_.cornerPerm[corners * kPhase2MoveCount + i];
-      const int s = moves_.slicePerm[slice * kPhase2MoveCount + i];
-      if (prune_.CornerSlicePerm(c, s) >= left) continue;
-      const int e = moves_.edgePerm[edges * kPhase2MoveCount + i];
-      if (prune_.EdgeSlicePerm(e, s) >= left) continue;
-      const int b = moves_.cornerComb[comb * kPhase2MoveCount + i];
-      if (prune_.EdgeCornerComb(e, b) >= left) continue;
-      path2_[k] = m;
-      if (Phase2(c, e, s, b, k + 1, left - 1, face)) return true;
+      if (!Follows(m / 3, lastFace)) continue;
+      Child& c = children[count++];
+      c.move = m;
+      c.corners = moves_.cornerPerm[corners * kPhase2MoveCount + i];
+      c.edges = moves_.edgePerm[edges * kPhase2MoveCount + i];
+      c.slice = moves_.slicePerm[slice * kPhase2MoveCount + i];
+      c.comb = moves_.cornerComb[comb * kPhase2MoveCount + i];
+      c.cornerSlice = prune_.CornerSlicePermAt(c.corners, c.slice);
+      c.edgeSlice = prune_.EdgeSlicePermAt(c.edges, c.slice);
+      c.edgeComb = prune_.EdgeCornerCombAt(c.edges, c.comb);
+      prune_.cornerSlicePerm.Prefetch(c.cornerSlice);
+      prune_.edgeSlicePerm.Prefetch(c.edgeSlice);
+      prune_.edgeCornerComb.Prefetch(c.edgeComb);
+    }
+    for (int i = 0; i < count; ++i) {
+      const Child& c = children[i];
+      if (prune_.cornerSlicePerm.Get(c.cornerSlice) >= left || prune_.edgeSlicePerm.Get(c.edgeSlice) >= left ||
+          prune_.edgeCornerComb.Get(c.edgeComb) >= left) {
+        continue;
+      }
+      path2_[k] = c.move;
+      if (Phase2(c.corners, c.edges, c.slice, c.comb, k + 1, left - 1, c.move / 3)) return true;
     }
     return false;
   }
