@@ -101,6 +101,7 @@ class Searcher {
     if (left == 0) return Phase2Start(k);
     CheckClock();
     if (stop_) return true;
+    if (left == 1) return Phase1LastMove(twist, flip, slice, k, lastFace);
     struct Child {
       int move, twist, flip, slice;
       std::size_t twistSlice, flipSlice, flipTwist;
@@ -109,8 +110,6 @@ class Searcher {
     int count = 0;
     for (int m = 0; m < kMoveCount; ++m) {
       if (!Follows(m / 3, lastFace)) continue;
-      // A last move inside the subgroup means phase 1 was done a move earlier.
-      if (left == 1 && kIsPhase2Move[m]) continue;
       Child& c = children[count++];
       c.move = m;
       c.twist = moves_.twist[twist * kMoveCount + m];
@@ -137,6 +136,23 @@ class Searcher {
     return false;
   }
 
+  // The last move must reach the subgroup itself: no table is needed to see that. A move
+  // inside the subgroup would mean phase 1 was done a move earlier.
+  bool Phase1LastMove(int twist, int flip, int slice, int k, int lastFace) {
+    for (int m = 0; m < kMoveCount; ++m) {
+      if (kIsPhase2Move[m] || !Follows(m / 3, lastFace)) continue;
+      if (moves_.twist[twist * kMoveCount + m] != 0 || moves_.flip[flip * kMoveCount + m] != 0 ||
+          moves_.slice[slice * kMoveCount + m] != solvedSlice_) {
+        continue;
+      }
+      path1_[k] = m;
+      valid_ = std::min(valid_, k);
+      if (Phase2Start(k + 1)) return true;
+      if (k + 1 > longest_) return false;  // a shorter solution has turned up
+    }
+    return false;
+  }
+
   bool Phase2Start(int length1) {
     for (; valid_ < length1; ++valid_) {
       cubies_[valid_ + 1] = Multiply(cubies_[valid_], MoveCube(path1_[valid_]));
@@ -159,6 +175,17 @@ class Searcher {
   bool Phase2(int corners, int edges, int slice, int comb, int k, int left, int lastFace) {
     if (left == 0) return corners == 0 && edges == 0 && slice == 0;
     CheckClock();
+    if (left == 1) {
+      for (int i = 0; i < kPhase2MoveCount; ++i) {
+        const int m = kPhase2Moves[i];
+        if (Follows(m / 3, lastFace) && moves_.cornerPerm[corners * kPhase2MoveCount + i] == 0 &&
+            moves_.edgePerm[edges * kPhase2MoveCount + i] == 0 && moves_.slicePerm[slice * kPhase2MoveCount + i] == 0) {
+          path2_[k] = m;
+          return true;
+        }
+      }
+      return false;
+    }
     struct Child {
       int move, corners, edges, slice, comb;
       std::size_t cornerSlice, edgeSlice, edgeComb;
@@ -218,6 +245,7 @@ class Searcher {
   // cubies_[k] is the variant's cube after path1_[0..k); valid up to valid_.
   std::array<CubieCube, kLongestSearch + 2> cubies_{};
   int valid_ = 0;
+  const int solvedSlice_ = SolvedSliceCoord();
   long nodes_ = 0;
   bool found_ = false;
   bool stop_ = false;
