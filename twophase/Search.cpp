@@ -11,6 +11,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr int kDirectPhase2Slack = 2;
+
 constexpr std::array<int, 6> kOpposite = {1, 0, 4, 5, 2, 3};
 
 // No side twice in a row; two opposite sides (which commute) only in rising order.
@@ -163,9 +165,15 @@ class Searcher {
     const int slice = SlicePermCoord(c);
     const int comb = CornerCombCoord(c);
     const int lastFace = length1 > 0 ? path1_[length1 - 1] / 3 : -1;
-    for (int length2 = prune_.Phase2(corners, edges, slice, comb); length1 + length2 <= longest_; ++length2) {
+    const int fewest = prune_.Phase2(corners, edges, slice, comb);
+    // Without time to improve, a phase 2 close to the length allowed will do: one search to
+    // the full depth costs less than deepening step by step when none exists. Far below
+    // the length, deepening keeps short scrambles short.
+    const int allowed = longest_ - length1;
+    const bool direct = budget_.count() == 0 && allowed - fewest <= kDirectPhase2Slack;
+    for (int length2 = direct ? allowed : fewest; length2 <= allowed; ++length2) {
       if (Phase2(corners, edges, slice, comb, 0, length2, lastFace)) {
-        Record(length1, length2);
+        Record(length1, found2_);
         return stop_;
       }
     }
@@ -173,7 +181,11 @@ class Searcher {
   }
 
   bool Phase2(int corners, int edges, int slice, int comb, int k, int left, int lastFace) {
-    if (left == 0) return corners == 0 && edges == 0 && slice == 0;
+    if (corners == 0 && edges == 0 && slice == 0) {
+      found2_ = k;
+      return true;
+    }
+    if (left == 0) return false;
     CheckClock();
     if (left == 1) {
       for (int i = 0; i < kPhase2MoveCount; ++i) {
@@ -181,6 +193,7 @@ class Searcher {
         if (Follows(m / 3, lastFace) && moves_.cornerPerm[corners * kPhase2MoveCount + i] == 0 &&
             moves_.edgePerm[edges * kPhase2MoveCount + i] == 0 && moves_.slicePerm[slice * kPhase2MoveCount + i] == 0) {
           path2_[k] = m;
+          found2_ = k + 1;
           return true;
         }
       }
@@ -245,6 +258,7 @@ class Searcher {
   // cubies_[k] is the variant's cube after path1_[0..k); valid up to valid_.
   std::array<CubieCube, kLongestSearch + 2> cubies_{};
   int valid_ = 0;
+  int found2_ = 0;  // length of the phase 2 solution just found
   const int solvedSlice_ = SolvedSliceCoord();
   long nodes_ = 0;
   bool found_ = false;
