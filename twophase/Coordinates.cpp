@@ -163,6 +163,23 @@ int CornerCombCoord(const CubieCube& c) { return CombRank(c.cp, 4); }
 
 int SolvedCornerCombCoord() { return CornerCombCoord(CubieCube{}); }
 
+int EdgeCombCoord(const CubieCube& c) {
+  std::array<std::uint8_t, 8> p;
+  for (int i = 0; i < 8; ++i) p[i] = c.ep[i];
+  return CombRank(p, 4);
+}
+
+int SolvedEdgeCombCoord() { return EdgeCombCoord(CubieCube{}); }
+
+CubieCube FromEdgeComb(int comb) {
+  CubieCube c;
+  const std::array<bool, 12> top = CombUnrank(comb);
+  std::uint8_t nextTop = 4;
+  std::uint8_t nextBottom = 0;
+  for (int i = 0; i < 8; ++i) c.ep[i] = top[i] ? nextTop++ : nextBottom++;
+  return c;
+}
+
 CubieCube FromCornerComb(int comb) {
   CubieCube c;
   const std::array<bool, 12> top = CombUnrank(comb);
@@ -203,10 +220,13 @@ MoveTables BuildMoveTables() {
   t.edgePerm = Phase2PermTable<8>(kEdgePermCount, edges, 0);
   t.slicePerm = Phase2PermTable<4>(kSlicePermCount, edges, 8);
   t.cornerComb.resize(kCornerCombCount * kPhase2MoveCount);
+  t.edgeComb.resize(kEdgeCombCount * kPhase2MoveCount);
   for (int i = 0; i < kCornerCombCount; ++i) {
     for (int m = 0; m < kPhase2MoveCount; ++m) {
+      const CubieCube& move = MoveCube(kPhase2Moves[m]);
       t.cornerComb[i * kPhase2MoveCount + m] =
-          static_cast<std::uint16_t>(CornerCombCoord(Multiply(FromCornerComb(i), MoveCube(kPhase2Moves[m]))));
+          static_cast<std::uint16_t>(CornerCombCoord(Multiply(FromCornerComb(i), move)));
+      t.edgeComb[i * kPhase2MoveCount + m] = static_cast<std::uint16_t>(EdgeCombCoord(Multiply(FromEdgeComb(i), move)));
     }
   }
   return t;

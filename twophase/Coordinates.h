@@ -21,6 +21,7 @@ inline constexpr int kCornerPermCount = 40320;
 inline constexpr int kEdgePermCount = 40320;
 inline constexpr int kSlicePermCount = 24;
 inline constexpr int kCornerCombCount = 70;
+inline constexpr int kEdgeCombCount = 70;
 
 // Moves that keep the subgroup: Top and Bottom turns, half turns of the other sides.
 inline constexpr int kPhase2MoveCount = 10;
@@ -38,6 +39,9 @@ int SlicePermCoord(const CubieCube& c);
 // Which four slots hold the Top corners; solved is SolvedCornerCombCoord().
 int CornerCombCoord(const CubieCube& c);
 int SolvedCornerCombCoord();
+// Inside the subgroup: which four of slots 0..7 hold the Top edges.
+int EdgeCombCoord(const CubieCube& c);
+int SolvedEdgeCombCoord();
 
 // A cube with the given coordinate and everything else solved (edges outside the
 // middle layer fill the free slots in order).
@@ -48,12 +52,13 @@ CubieCube FromCornerPerm(int perm);
 CubieCube FromEdgePerm(int perm);
 CubieCube FromSlicePerm(int perm);
 CubieCube FromCornerComb(int comb);
+CubieCube FromEdgeComb(int comb);
 
 // Phase 1 tables are [coord * kMoveCount + move], phase 2 tables
 // [coord * kPhase2MoveCount + index into kPhase2Moves].
 struct MoveTables {
   std::vector<std::uint16_t> twist, flip, slice;
-  std::vector<std::uint16_t> cornerPerm, edgePerm, slicePerm, cornerComb;
+  std::vector<std::uint16_t> cornerPerm, edgePerm, slicePerm, cornerComb, edgeComb;
 };
 
 MoveTables BuildMoveTables();

@@ -74,8 +74,9 @@ int PruningTables::Phase1(int twist, int flip, int slice) const {
   return std::max({TwistSlice(twist, slice), FlipSlice(flip, slice), FlipTwist(flip, twist)});
 }
 
-int PruningTables::Phase2(int corners, int edges, int slice, int comb) const {
-  return std::max({CornerSlicePerm(corners, slice), EdgeSlicePerm(edges, slice), EdgeCornerComb(edges, comb)});
+int PruningTables::Phase2(int corners, int edges, int slice, int cornerComb, int edgeComb) const {
+  return std::max({CornerSlicePerm(corners, slice), EdgeSlicePerm(edges, slice), EdgeCornerComb(edges, cornerComb),
+                   CornerEdgeComb(corners, edgeComb)});
 }
 
 std::size_t PruningTables::Bytes() const {
@@ -83,8 +84,9 @@ std::size_t PruningTables::Bytes() const {
   for (const SymClasses* c : {&twistClasses, &flipClasses, &cornerPermClasses, &edgePermClasses}) {
     bytes += (c->classSym.size() + c->representatives.size()) * sizeof(std::uint16_t);
   }
-  for (const auto* v : {&sliceConj, &twistConj, &slicePermConj, &cornerCombConj}) bytes += v->size() * sizeof(std::uint16_t);
-  for (const NibbleTable* t : {&twistSlice, &flipSlice, &flipTwist, &cornerSlicePerm, &edgeSlicePerm, &edgeCornerComb}) {
+  for (const auto* v : {&sliceConj, &twistConj, &slicePermConj, &cornerCombConj, &edgeCombConj}) bytes += v->size() * sizeof(std::uint16_t);
+  for (const NibbleTable* t : {&twistSlice, &flipSlice, &flipTwist, &cornerSlicePerm, &edgeSlicePerm, &edgeCornerComb,
+                                 &cornerEdgeComb}) {
     bytes += t->Bytes();
   }
   return bytes;
@@ -100,6 +102,7 @@ PruningTables BuildPruningTables(const MoveTables& t) {
   p.twistConj = ConjugateTable(kTwistCount, kAllSyms, ConjugateBy(TwistCoord, FromTwist));
   p.slicePermConj = ConjugateTable(kSlicePermCount, kAllSyms, ConjugateBy(SlicePermCoord, FromSlicePerm));
   p.cornerCombConj = ConjugateTable(kCornerCombCount, kAllSyms, ConjugateBy(CornerCombCoord, FromCornerComb));
+  p.edgeCombConj = ConjugateTable(kEdgeCombCount, kAllSyms, ConjugateBy(EdgeCombCoord, FromEdgeComb));
 
   const int slice = SolvedSliceCoord();
   p.twistSlice = Distances(p.twistClasses, t.twist, kSliceCount, t.slice, p.sliceConj, kMoveCount, slice);
@@ -111,6 +114,8 @@ PruningTables BuildPruningTables(const MoveTables& t) {
                               kPhase2MoveCount, 0);
   p.edgeCornerComb = Distances(p.edgePermClasses, t.edgePerm, kCornerCombCount, t.cornerComb, p.cornerCombConj,
                                kPhase2MoveCount, SolvedCornerCombCoord());
+  p.cornerEdgeComb = Distances(p.cornerPermClasses, t.cornerPerm, kEdgeCombCount, t.edgeComb, p.edgeCombConj,
+                               kPhase2MoveCount, SolvedEdgeCombCoord());
   return p;
 }
 

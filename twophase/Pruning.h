@@ -35,7 +35,7 @@ struct PruningTables {
   SymClasses flipClasses;        // under the flip-keeping ones
   SymClasses cornerPermClasses;  // under all symmetries
   SymClasses edgePermClasses;    // under all symmetries
-  std::vector<std::uint16_t> sliceConj, twistConj, slicePermConj, cornerCombConj;
+  std::vector<std::uint16_t> sliceConj, twistConj, slicePermConj, cornerCombConj, edgeCombConj;
 
   NibbleTable twistSlice;      // [twist class][slice]
   NibbleTable flipSlice;       // [flip class][slice]
@@ -43,6 +43,7 @@ struct PruningTables {
   NibbleTable cornerSlicePerm; // [corner permutation class][slice permutation]
   NibbleTable edgeSlicePerm;   // [edge permutation class][slice permutation]
   NibbleTable edgeCornerComb;  // [edge permutation class][corner combination]
+  NibbleTable cornerEdgeComb;  // [corner permutation class][edge combination]
 
   // Entry positions, to fetch ahead of use; the distances themselves.
   std::size_t TwistSliceAt(int twist, int slice) const {
@@ -63,6 +64,9 @@ struct PruningTables {
   std::size_t EdgeCornerCombAt(int edges, int comb) const {
     return At(edgePermClasses.classSym[edges], kCornerCombCount, cornerCombConj, comb);
   }
+  std::size_t CornerEdgeCombAt(int corners, int comb) const {
+    return At(cornerPermClasses.classSym[corners], kEdgeCombCount, edgeCombConj, comb);
+  }
   int TwistSlice(int twist, int slice) const { return twistSlice.Get(TwistSliceAt(twist, slice)); }
   int FlipSlice(int flip, int slice) const { return flipSlice.Get(FlipSliceAt(flip, slice)); }
   int FlipTwist(int flip, int twist) const { return flipTwist.Get(FlipTwistAt(flip, twist)); }
@@ -71,9 +75,10 @@ struct PruningTables {
   }
   int EdgeSlicePerm(int edges, int slice) const { return edgeSlicePerm.Get(EdgeSlicePermAt(edges, slice)); }
   int EdgeCornerComb(int edges, int comb) const { return edgeCornerComb.Get(EdgeCornerCombAt(edges, comb)); }
+  int CornerEdgeComb(int corners, int comb) const { return cornerEdgeComb.Get(CornerEdgeCombAt(corners, comb)); }
   // Lower bounds of the moves left in each phase.
   int Phase1(int twist, int flip, int slice) const;
-  int Phase2(int corners, int edges, int slice, int comb) const;
+  int Phase2(int corners, int edges, int slice, int cornerComb, int edgeComb) const;
 
   std::size_t Bytes() const;
 

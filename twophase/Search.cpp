@@ -164,15 +164,16 @@ class Searcher {
     const int edges = EdgePermCoord(c);
     const int slice = SlicePermCoord(c);
     const int comb = CornerCombCoord(c);
+    const int edgeComb = EdgeCombCoord(c);
     const int lastFace = length1 > 0 ? path1_[length1 - 1] / 3 : -1;
-    const int fewest = prune_.Phase2(corners, edges, slice, comb);
+    const int fewest = prune_.Phase2(corners, edges, slice, comb, edgeComb);
     // Without time to improve, a phase 2 close to the length allowed will do: one search to
     // the full depth costs less than deepening step by step when none exists. Far below
     // the length, deepening keeps short scrambles short.
     const int allowed = longest_ - length1;
     const bool direct = budget_.count() == 0 && allowed - fewest <= kDirectPhase2Slack;
     for (int length2 = direct ? allowed : fewest; length2 <= allowed; ++length2) {
-      if (Phase2(corners, edges, slice, comb, 0, length2, lastFace)) {
+      if (Phase2(corners, edges, slice, comb, edgeComb, 0, length2, lastFace)) {
         Record(length1, found2_);
         return stop_;
       }
@@ -180,7 +181,7 @@ class Searcher {
     return false;
   }
 
-  bool Phase2(int corners, int edges, int slice, int comb, int k, int left, int lastFace) {
+  bool Phase2(int corners, int edges, int slice, int comb, int ecomb, int k, int left, int lastFace) {
     if (corners == 0 && edges == 0 && slice == 0) {
       found2_ = k;
       return true;
@@ -200,8 +201,8 @@ class Searcher {
       return false;
     }
     struct Child {
-      int move, corners, edges, slice, comb;
-      std::size_t cornerSlice, edgeSlice, edgeComb;
+      int move, corners, edges, slice, comb, ecomb;
+      std::size_t cornerSlice, edgeSlice, edgeComb, cornerEdge;
     };
     std::array<Child, kPhase2MoveCount> children;
     int count = 0;
@@ -220,15 +221,18 @@ class Searcher {
       prune_.cornerSlicePerm.Prefetch(c.cornerSlice);
       prune_.edgeSlicePerm.Prefetch(c.edgeSlice);
       prune_.edgeCornerComb.Prefetch(c.edgeComb);
+      c.ecomb = moves_.edgeComb[ecomb * kPhase2MoveCount + i];
+      c.cornerEdge = prune_.CornerEdgeCombAt(c.corners, c.ecomb);
+      prune_.cornerEdgeComb.Prefetch(c.cornerEdge);
     }
     for (int i = 0; i < count; ++i) {
       const Child& c = children[i];
       if (prune_.cornerSlicePerm.Get(c.cornerSlice) >= left || prune_.edgeSlicePerm.Get(c.edgeSlice) >= left ||
-          prune_.edgeCornerComb.Get(c.edgeComb) >= left) {
+          prune_.edgeCornerComb.Get(c.edgeComb) >= left || prune_.cornerEdgeComb.Get(c.cornerEdge) >= left) {
         continue;
       }
       path2_[k] = c.move;
-      if (Phase2(c.corners, c.edges, c.slice, c.comb, k + 1, left - 1, c.move / 3)) return true;
+      if (Phase2(c.corners, c.edges, c.slice, c.comb, c.ecomb, k + 1, left - 1, c.move / 3)) return true;
     }
     return false;
   }

@@ -25,12 +25,14 @@ const CoordinateCase kCoordinates[] = {
     {"corner permutation", kCornerPermCount, CornerPermCoord, FromCornerPerm},
     {"edge permutation", kEdgePermCount, EdgePermCoord, FromEdgePerm},
     {"slice permutation", kSlicePermCount, SlicePermCoord, FromSlicePerm},
+    {"corner places", kCornerCombCount, CornerCombCoord, FromCornerComb},
+    {"edge places", kEdgeCombCount, EdgeCombCoord, FromEdgeComb},
 };
 
 TEST(Coordinates, EveryValueNamesOneCubeAndBack) {
   for (const CoordinateCase& c : kCoordinates) {
     for (int i = 0; i < c.count; ++i) ASSERT_EQ(c.coord(c.from(i)), i) << c.name << " " << i;
-    EXPECT_EQ(c.coord(CubieCube{}), c.name == std::string("slice") ? SolvedSliceCoord() : 0) << c.name;
+    EXPECT_EQ(c.from(c.coord(CubieCube{})), CubieCube{}) << c.name;
   }
 }
 
@@ -58,6 +60,8 @@ TEST(MoveTables, AgreeWithTheCubieMoves) {
       EXPECT_EQ(t.cornerPerm[CornerPermCoord(g) * kPhase2MoveCount + i], CornerPermCoord(moved));
       EXPECT_EQ(t.edgePerm[EdgePermCoord(g) * kPhase2MoveCount + i], EdgePermCoord(moved));
       EXPECT_EQ(t.slicePerm[SlicePermCoord(g) * kPhase2MoveCount + i], SlicePermCoord(moved));
+      EXPECT_EQ(t.cornerComb[CornerCombCoord(g) * kPhase2MoveCount + i], CornerCombCoord(moved));
+      EXPECT_EQ(t.edgeComb[EdgeCombCoord(g) * kPhase2MoveCount + i], EdgeCombCoord(moved));
     }
   }
 }
@@ -100,6 +104,8 @@ TEST(PruningTables, HoldTheDistancesToTheGoal) {
        0, [&](int a, int b) { return p.EdgeSlicePerm(a, b); }},
       {"edge permutation-corner places", kEdgePermCount, kCornerCombCount, t.edgePerm, t.cornerComb,
        kPhase2MoveCount, SolvedCornerCombCoord(), [&](int a, int b) { return p.EdgeCornerComb(a, b); }},
+      {"corner permutation-edge places", kCornerPermCount, kEdgeCombCount, t.cornerPerm, t.edgeComb,
+       kPhase2MoveCount, SolvedEdgeCombCoord(), [&](int a, int b) { return p.CornerEdgeComb(a, b); }},
   };
   std::mt19937 random(3);
   for (const DistanceCase& c : kCases) {
