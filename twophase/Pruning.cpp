@@ -1,6 +1,7 @@
 #include "twophase/Pruning.h"
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 
 namespace twophase {
@@ -42,22 +43,27 @@ NibbleTable Distances(const SymClasses& classes, const std::vector<std::uint16_t
     const std::uint8_t next = depth + 1;
     std::size_t i = 0;
     for (int cls = 0; cls < classCount; ++cls) {
+      // Where each move takes the representative: the same for every b of the row.
       const std::uint16_t* nextA = &movesA[static_cast<std::size_t>(classes.representatives[cls]) * moveCount];
+      std::array<std::size_t, kMoveCount> rowOf;
+      std::array<int, kMoveCount> symOf;
+      for (int m = 0; m < moveCount; ++m) {
+        rowOf[m] = static_cast<std::size_t>(classes.classSym[nextA[m]] >> 3) * countB;
+        symOf[m] = classes.classSym[nextA[m]] & 7;
+      }
       for (int b = 0; b < countB; ++b, ++i) {
         if (distance[i] != wanted) continue;
         const std::uint16_t* nextB = &movesB[static_cast<std::size_t>(b) * moveCount];
         for (int m = 0; m < moveCount; ++m) {
-          const std::uint16_t classSym = classes.classSym[nextA[m]];
-          const int cls2 = classSym >> 3;
-          const int b2 = conjB[nextB[m] * kSymCount + (classSym & 7)];
-          const std::uint8_t there = distance[static_cast<std::size_t>(cls2) * countB + b2];
+          const int b2 = conjB[nextB[m] * kSymCount + symOf[m]];
+          const std::uint8_t there = distance[rowOf[m] + b2];
           if (backward) {
             if (there == depth) {
               set(cls, b, next);
               break;
             }
           } else if (there == kUnknown) {
-            set(cls2, b2, next);
+            set(static_cast<int>(rowOf[m] / countB), b2, next);
           }
         }
       }
