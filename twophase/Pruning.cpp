@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <mutex>
+#include <thread>
 
 namespace twophase {
 
@@ -110,10 +111,11 @@ PruningTables BuildPruningTables(const MoveTables& t) {
   p.cornerCombConj = ConjugateTable(kCornerCombCount, kAllSyms, ConjugateBy(CornerCombCoord, FromCornerComb));
   p.edgeCombConj = ConjugateTable(kEdgeCombCount, kAllSyms, ConjugateBy(EdgeCombCoord, FromEdgeComb));
 
+  // The largest table on a second thread, the others meanwhile on this one.
+  std::jthread flipTwist([&] { p.flipTwist = Distances(p.flipClasses, t.flip, kTwistCount, t.twist, p.twistConj, kMoveCount, 0); });
   const int slice = SolvedSliceCoord();
   p.twistSlice = Distances(p.twistClasses, t.twist, kSliceCount, t.slice, p.sliceConj, kMoveCount, slice);
   p.flipSlice = Distances(p.flipClasses, t.flip, kSliceCount, t.slice, p.sliceConj, kMoveCount, slice);
-  p.flipTwist = Distances(p.flipClasses, t.flip, kTwistCount, t.twist, p.twistConj, kMoveCount, 0);
   p.cornerSlicePerm = Distances(p.cornerPermClasses, t.cornerPerm, kSlicePermCount, t.slicePerm, p.slicePermConj,
                                 kPhase2MoveCount, 0);
   p.edgeSlicePerm = Distances(p.edgePermClasses, t.edgePerm, kSlicePermCount, t.slicePerm, p.slicePermConj,
@@ -122,6 +124,7 @@ PruningTables BuildPruningTables(const MoveTables& t) {
                                kPhase2MoveCount, SolvedCornerCombCoord());
   p.cornerEdgeComb = Distances(p.cornerPermClasses, t.cornerPerm, kEdgeCombCount, t.edgeComb, p.edgeCombConj,
                                kPhase2MoveCount, SolvedEdgeCombCoord());
+  flipTwist.join();
   return p;
 }
 

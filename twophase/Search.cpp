@@ -83,7 +83,7 @@ class Searcher {
         if (stop_ || depth > longest_) break;
       }
     }
-    return !best_.empty() || found_;
+    return found_;
   }
 
   const std::vector<FaceTurn>& Best() const { return best_; }
@@ -95,10 +95,10 @@ class Searcher {
     }
   }
 
-  // True when the search should end.
-  // Children are looked at in two rounds: the first works out where their pruning
-  // entries are and asks for them, the second reads them; the tables are larger than the
-  // processor's nearer caches, and waiting for one entry at a time would dominate.
+  // True when the search should end. Children are looked at in two rounds: the first
+  // works out where their pruning entries are and asks for them, the second reads them;
+  // the tables are larger than the processor's nearer caches, and waiting for one entry
+  // at a time would dominate.
   bool Phase1(int twist, int flip, int slice, int k, int left, int lastFace) {
     if (left == 0) return Phase2Start(k);
     CheckClock();
@@ -177,6 +177,7 @@ class Searcher {
         Record(length1, found2_);
         return stop_;
       }
+      if (stop_) return true;
     }
     return false;
   }
@@ -188,6 +189,7 @@ class Searcher {
     }
     if (left == 0) return false;
     CheckClock();
+    if (stop_) return false;
     if (left == 1) {
       for (int i = 0; i < kPhase2MoveCount; ++i) {
         const int m = kPhase2Moves[i];

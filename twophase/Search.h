@@ -21,9 +21,11 @@ struct FaceTurn {
 
 struct SolveOptions {
   // Longest solution wanted; values above kLongestSearch are taken as kLongestSearch.
+  // Every solvable cube has one of 21 turns, found in about a millisecond; below 20 the
+  // search may have to look through everything up to that length, which takes long.
   int maxLength = 21;
-  // Zero: return the first solution within maxLength. Otherwise keep looking for shorter
-  // ones until the time has run out; the first solution is always waited for.
+  // Zero or less: return the first solution within maxLength. Otherwise keep looking for
+  // shorter ones until the time has run out; the first solution is always waited for.
   std::chrono::microseconds budget{0};
 };
 
