@@ -18,10 +18,13 @@ namespace {
 using namespace twophase;
 using Clock = std::chrono::steady_clock;
 
-// Random-state cubes, seeds from 1 on; the same set for every run.
-const std::vector<TCube>& Cubes(std::size_t count) {
-  static std::vector<TCube> cubes;
-  while (cubes.size() < count) cubes.push_back(ToTCube(RandomCubie(static_cast<std::uint32_t>(cubes.size() + 1))));
+// 1000 random-state cubes, seeds 1 to 1000; the same set for every run.
+const std::vector<TCube>& Cubes() {
+  static const std::vector<TCube> cubes = [] {
+    std::vector<TCube> all;
+    for (std::uint32_t seed = 1; seed <= 1000; ++seed) all.push_back(ToTCube(RandomCubie(seed)));
+    return all;
+  }();
   return cubes;
 }
 
@@ -50,11 +53,13 @@ double Percentile(std::vector<double> values, double p) {
   return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1))];
 }
 
+// With two threads each solves its own half of the set at the same time, as a batch on
+// both cores would; the counters are then the averages of the two threads.
 void BM_SolveRandomState(benchmark::State& state) {
   PrepareTables();
-  const std::vector<TCube>& cubes = Cubes(1000);
+  const std::vector<TCube>& cubes = Cubes();
   std::vector<double> micros;
-  std::size_t next = 0;
+  std::size_t next = static_cast<std::size_t>(state.thread_index()) * cubes.size() / 2;
   double turns = 0;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
@@ -63,18 +68,19 @@ void BM_SolveRandomState(benchmark::State& state) {
     turns += static_cast<double>(s.turns.size());
     next = (next + 1) % cubes.size();
   }
-  state.counters["p50_us"] = Percentile(micros, 0.5);
-  state.counters["p99_us"] = Percentile(micros, 0.99);
-  state.counters["max_us"] = Percentile(micros, 1.0);
-  state.counters["mean_turns"] = turns / static_cast<double>(micros.size());
+  const auto average = benchmark::Counter::kAvgThreads;
+  state.counters["p50_us"] = benchmark::Counter(Percentile(micros, 0.5), average);
+  state.counters["p99_us"] = benchmark::Counter(Percentile(micros, 0.99), average);
+  state.counters["max_us"] = benchmark::Counter(Percentile(micros, 1.0), average);
+  state.counters["mean_turns"] = benchmark::Counter(turns / static_cast<double>(micros.size()), average);
 }
-BENCHMARK(BM_SolveRandomState)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+BENCHMARK(BM_SolveRandomState)->Unit(benchmark::kMicrosecond)->Iterations(1000)->Threads(1)->Threads(2);
 
 // Every cube of the set once, 20 ms each; the counters give the mean length and how
 // many solutions have each length.
 void BM_Budget20ms(benchmark::State& state) {
   PrepareTables();
-  const std::vector<TCube>& cubes = Cubes(static_cast<std::size_t>(state.range(0)));
+  const std::vector<TCube>& cubes = Cubes();
   std::vector<int> lengths(kLongestSearch + 1);
   std::size_t next = 0;
   for (auto _ : state) {
@@ -91,7 +97,7 @@ void BM_Budget20ms(benchmark::State& state) {
   }
   state.counters["mean_turns"] = total / count;
 }
-BENCHMARK(BM_Budget20ms)->Arg(1000)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Budget20ms)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
