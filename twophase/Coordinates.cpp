@@ -1,6 +1,7 @@
 #include "twophase/Coordinates.h"
 
 #include <mutex>
+#include <thread>
 
 namespace twophase {
 
@@ -211,13 +212,14 @@ CubieCube FromSlicePerm(int perm) {
 
 MoveTables BuildMoveTables() {
   MoveTables t;
+  // The two permutation tables take longest: one of them on a second thread.
+  auto edges = [](const CubieCube& m) -> const auto& { return m.ep; };
+  std::jthread edgePerm([&] { t.edgePerm = Phase2PermTable<8>(kEdgePermCount, edges, 0); });
   t.twist = Phase1Table(kTwistCount, TwistCoord, FromTwist);
   t.flip = Phase1Table(kFlipCount, FlipCoord, FromFlip);
   t.slice = Phase1Table(kSliceCount, SliceCoord, FromSlice);
   auto corners = [](const CubieCube& m) -> const auto& { return m.cp; };
-  auto edges = [](const CubieCube& m) -> const auto& { return m.ep; };
   t.cornerPerm = Phase2PermTable<8>(kCornerPermCount, corners, 0);
-  t.edgePerm = Phase2PermTable<8>(kEdgePermCount, edges, 0);
   t.slicePerm = Phase2PermTable<4>(kSlicePermCount, edges, 8);
   t.cornerComb.resize(kCornerCombCount * kPhase2MoveCount);
   t.edgeComb.resize(kEdgeCombCount * kPhase2MoveCount);
@@ -229,6 +231,7 @@ MoveTables BuildMoveTables() {
       t.edgeComb[i * kPhase2MoveCount + m] = static_cast<std::uint16_t>(EdgeCombCoord(Multiply(FromEdgeComb(i), move)));
     }
   }
+  edgePerm.join();
   return t;
 }
 

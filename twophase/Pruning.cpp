@@ -101,18 +101,20 @@ std::size_t PruningTables::Bytes() const {
 
 PruningTables BuildPruningTables(const MoveTables& t) {
   PruningTables p;
-  p.twistClasses = MakeSymClasses(kTwistCount, kAllSyms, ConjugateBy(TwistCoord, FromTwist));
+  // The largest table on a second thread, the others meanwhile on this one.
   p.flipClasses = MakeSymClasses(kFlipCount, kFlipKeepingSyms, ConjugateBy(FlipCoord, FromFlip));
+  p.twistConj = ConjugateTable(kTwistCount, kAllSyms, ConjugateBy(TwistCoord, FromTwist));
+  std::jthread flipTwist([&] {
+    p.flipTwist = Distances(p.flipClasses, t.flip, kTwistCount, t.twist, p.twistConj, kMoveCount, 0);
+  });
+  p.twistClasses = MakeSymClasses(kTwistCount, kAllSyms, ConjugateBy(TwistCoord, FromTwist));
   p.cornerPermClasses = MakeSymClasses(kCornerPermCount, kAllSyms, ConjugateBy(CornerPermCoord, FromCornerPerm));
   p.edgePermClasses = MakeSymClasses(kEdgePermCount, kAllSyms, ConjugateBy(EdgePermCoord, FromEdgePerm));
   p.sliceConj = ConjugateTable(kSliceCount, kAllSyms, ConjugateBy(SliceCoord, FromSlice));
-  p.twistConj = ConjugateTable(kTwistCount, kAllSyms, ConjugateBy(TwistCoord, FromTwist));
   p.slicePermConj = ConjugateTable(kSlicePermCount, kAllSyms, ConjugateBy(SlicePermCoord, FromSlicePerm));
   p.cornerCombConj = ConjugateTable(kCornerCombCount, kAllSyms, ConjugateBy(CornerCombCoord, FromCornerComb));
   p.edgeCombConj = ConjugateTable(kEdgeCombCount, kAllSyms, ConjugateBy(EdgeCombCoord, FromEdgeComb));
 
-  // The largest table on a second thread, the others meanwhile on this one.
-  std::jthread flipTwist([&] { p.flipTwist = Distances(p.flipClasses, t.flip, kTwistCount, t.twist, p.twistConj, kMoveCount, 0); });
   const int slice = SolvedSliceCoord();
   p.twistSlice = Distances(p.twistClasses, t.twist, kSliceCount, t.slice, p.sliceConj, kMoveCount, slice);
   p.flipSlice = Distances(p.flipClasses, t.flip, kSliceCount, t.slice, p.sliceConj, kMoveCount, slice);
