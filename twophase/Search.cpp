@@ -106,7 +106,7 @@ class Searcher {
     if (left == 1) return Phase1LastMove(twist, flip, slice, k, lastFace);
     struct Child {
       int move, twist, flip, slice;
-      std::size_t twistSlice, flipSlice, flipTwist;
+      std::size_t twistSliceAt, flipSliceAt, flipTwistAt;
     };
     std::array<Child, kMoveCount> children;
     int count = 0;
@@ -117,17 +117,17 @@ class Searcher {
       c.twist = moves_.twist[twist * kMoveCount + m];
       c.flip = moves_.flip[flip * kMoveCount + m];
       c.slice = moves_.slice[slice * kMoveCount + m];
-      c.twistSlice = prune_.TwistSliceAt(c.twist, c.slice);
-      c.flipSlice = prune_.FlipSliceAt(c.flip, c.slice);
-      c.flipTwist = prune_.FlipTwistAt(c.flip, c.twist);
-      prune_.twistSlice.Prefetch(c.twistSlice);
-      prune_.flipSlice.Prefetch(c.flipSlice);
-      prune_.flipTwist.Prefetch(c.flipTwist);
+      c.twistSliceAt = prune_.TwistSliceAt(c.twist, c.slice);
+      c.flipSliceAt = prune_.FlipSliceAt(c.flip, c.slice);
+      c.flipTwistAt = prune_.FlipTwistAt(c.flip, c.twist);
+      prune_.twistSlice.Prefetch(c.twistSliceAt);
+      prune_.flipSlice.Prefetch(c.flipSliceAt);
+      prune_.flipTwist.Prefetch(c.flipTwistAt);
     }
     for (int i = 0; i < count; ++i) {
       const Child& c = children[i];
-      if (prune_.twistSlice.Get(c.twistSlice) >= left || prune_.flipSlice.Get(c.flipSlice) >= left ||
-          prune_.flipTwist.Get(c.flipTwist) >= left) {
+      if (prune_.twistSlice.Get(c.twistSliceAt) >= left || prune_.flipSlice.Get(c.flipSliceAt) >= left ||
+          prune_.flipTwist.Get(c.flipTwistAt) >= left) {
         continue;
       }
       path1_[k] = c.move;
@@ -163,17 +163,17 @@ class Searcher {
     const int corners = CornerPermCoord(c);
     const int edges = EdgePermCoord(c);
     const int slice = SlicePermCoord(c);
-    const int comb = CornerCombCoord(c);
+    const int cornerComb = CornerCombCoord(c);
     const int edgeComb = EdgeCombCoord(c);
     const int lastFace = length1 > 0 ? path1_[length1 - 1] / 3 : -1;
-    const int fewest = prune_.Phase2(corners, edges, slice, comb, edgeComb);
+    const int fewest = prune_.Phase2(corners, edges, slice, cornerComb, edgeComb);
     // Without time to improve, a phase 2 close to the length allowed will do: one search to
     // the full depth costs less than deepening step by step when none exists. Far below
     // the length, deepening keeps short scrambles short.
     const int allowed = longest_ - length1;
     const bool direct = budget_.count() == 0 && allowed - fewest <= kDirectPhase2Slack;
     for (int length2 = direct ? allowed : fewest; length2 <= allowed; ++length2) {
-      if (Phase2(corners, edges, slice, comb, edgeComb, 0, length2, lastFace)) {
+      if (Phase2(corners, edges, slice, cornerComb, edgeComb, 0, length2, lastFace)) {
         Record(length1, found2_);
         return stop_;
       }
@@ -182,7 +182,7 @@ class Searcher {
     return false;
   }
 
-  bool Phase2(int corners, int edges, int slice, int comb, int ecomb, int k, int left, int lastFace) {
+  bool Phase2(int corners, int edges, int slice, int cornerComb, int edgeComb, int k, int left, int lastFace) {
     if (corners == 0 && edges == 0 && slice == 0) {
       found2_ = k;
       return true;
@@ -203,8 +203,8 @@ class Searcher {
       return false;
     }
     struct Child {
-      int move, corners, edges, slice, comb, ecomb;
-      std::size_t cornerSlice, edgeSlice, edgeComb, cornerEdge;
+      int move, corners, edges, slice, cornerComb, edgeComb;
+      std::size_t cornerSliceAt, edgeSliceAt, edgeCornerAt, cornerEdgeAt;
     };
     std::array<Child, kPhase2MoveCount> children;
     int count = 0;
@@ -216,25 +216,25 @@ class Searcher {
       c.corners = moves_.cornerPerm[corners * kPhase2MoveCount + i];
       c.edges = moves_.edgePerm[edges * kPhase2MoveCount + i];
       c.slice = moves_.slicePerm[slice * kPhase2MoveCount + i];
-      c.comb = moves_.cornerComb[comb * kPhase2MoveCount + i];
-      c.cornerSlice = prune_.CornerSlicePermAt(c.corners, c.slice);
-      c.edgeSlice = prune_.EdgeSlicePermAt(c.edges, c.slice);
-      c.edgeComb = prune_.EdgeCornerCombAt(c.edges, c.comb);
-      prune_.cornerSlicePerm.Prefetch(c.cornerSlice);
-      prune_.edgeSlicePerm.Prefetch(c.edgeSlice);
-      prune_.edgeCornerComb.Prefetch(c.edgeComb);
-      c.ecomb = moves_.edgeComb[ecomb * kPhase2MoveCount + i];
-      c.cornerEdge = prune_.CornerEdgeCombAt(c.corners, c.ecomb);
-      prune_.cornerEdgeComb.Prefetch(c.cornerEdge);
+      c.cornerComb = moves_.cornerComb[cornerComb * kPhase2MoveCount + i];
+      c.edgeComb = moves_.edgeComb[edgeComb * kPhase2MoveCount + i];
+      c.cornerSliceAt = prune_.CornerSlicePermAt(c.corners, c.slice);
+      c.edgeSliceAt = prune_.EdgeSlicePermAt(c.edges, c.slice);
+      c.edgeCornerAt = prune_.EdgeCornerCombAt(c.edges, c.cornerComb);
+      c.cornerEdgeAt = prune_.CornerEdgeCombAt(c.corners, c.edgeComb);
+      prune_.cornerSlicePerm.Prefetch(c.cornerSliceAt);
+      prune_.edgeSlicePerm.Prefetch(c.edgeSliceAt);
+      prune_.edgeCornerComb.Prefetch(c.edgeCornerAt);
+      prune_.cornerEdgeComb.Prefetch(c.cornerEdgeAt);
     }
     for (int i = 0; i < count; ++i) {
       const Child& c = children[i];
-      if (prune_.cornerSlicePerm.Get(c.cornerSlice) >= left || prune_.edgeSlicePerm.Get(c.edgeSlice) >= left ||
-          prune_.edgeCornerComb.Get(c.edgeComb) >= left || prune_.cornerEdgeComb.Get(c.cornerEdge) >= left) {
+      if (prune_.cornerSlicePerm.Get(c.cornerSliceAt) >= left || prune_.edgeSlicePerm.Get(c.edgeSliceAt) >= left ||
+          prune_.edgeCornerComb.Get(c.edgeCornerAt) >= left || prune_.cornerEdgeComb.Get(c.cornerEdgeAt) >= left) {
         continue;
       }
       path2_[k] = c.move;
-      if (Phase2(c.corners, c.edges, c.slice, c.comb, c.ecomb, k + 1, left - 1, c.move / 3)) return true;
+      if (Phase2(c.corners, c.edges, c.slice, c.cornerComb, c.edgeComb, k + 1, left - 1, c.move / 3)) return true;
     }
     return false;
   }
