@@ -1,6 +1,6 @@
 # Fails when a core folder includes a Qt header.
 set(bad "")
-foreach(dir model solver notation view lang app platform cli)
+foreach(dir model solver notation twophase view lang app platform cli)
   file(GLOB files ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)
   foreach(f ${files})
     if(f MATCHES "/app/(Main\\.(h|cpp)|Program\\.cpp)$" OR f MATCHES "/cli/Render")

@@ -1,0 +1,104 @@
+// Speed and length of the two-phase solver: building its tables, one short solution of a
+// random-state cube, and the length reached with 20 ms per cube.
+//
+// Per-solve times go into counters: p50_us and p99_us over the solves of one run (run
+// with --benchmark_repetitions=N and read the medians of the counters).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "twophase/Pruning.h"
+#include "twophase/RandomState.h"
+#include "twophase/Search.h"
+
+namespace {
+
+using namespace twophase;
+using Clock = std::chrono::steady_clock;
+
+// 1000 random-state cubes, seeds 1 to 1000; the same set for every run.
+const std::vector<TCube>& Cubes() {
+  static const std::vector<TCube> cubes = [] {
+    std::vector<TCube> all;
+    for (std::uint32_t seed = 1; seed <= 1000; ++seed) all.push_back(ToTCube(RandomCubie(seed)));
+    return all;
+  }();
+  return cubes;
+}
+
+std::size_t MoveTableBytes(const MoveTables& t) {
+  std::size_t entries = 0;
+  for (const auto* v : {&t.twist, &t.flip, &t.slice, &t.cornerPerm, &t.edgePerm, &t.slicePerm, &t.cornerComb}) {
+    entries += v->size();
+  }
+  return entries * sizeof(std::uint16_t);
+}
+
+void BM_BuildTables(benchmark::State& state) {
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    MoveTables moves = BuildMoveTables();
+    PruningTables pruning = BuildPruningTables(moves);
+    bytes = MoveTableBytes(moves) + pruning.Bytes();
+    benchmark::DoNotOptimize(pruning);
+  }
+  state.counters["table_MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_BuildTables)->Unit(benchmark::kMillisecond);
+
+double Percentile(std::vector<double> values, double p) {
+  std::sort(values.begin(), values.end());
+  return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1))];
+}
+
+// With two threads each solves its own half of the set at the same time, as a batch on
+// both cores would; the counters are then the averages of the two threads.
+void BM_SolveRandomState(benchmark::State& state) {
+  PrepareTables();
+  const std::vector<TCube>& cubes = Cubes();
+  std::vector<double> micros;
+  std::size_t next = static_cast<std::size_t>(state.thread_index()) * cubes.size() / 2;
+  double turns = 0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    const Solution s = Solve(cubes[next]);
+    micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    turns += static_cast<double>(s.turns.size());
+    next = (next + 1) % cubes.size();
+  }
+  const auto average = benchmark::Counter::kAvgThreads;
+  state.counters["p50_us"] = benchmark::Counter(Percentile(micros, 0.5), average);
+  state.counters["p99_us"] = benchmark::Counter(Percentile(micros, 0.99), average);
+  state.counters["max_us"] = benchmark::Counter(Percentile(micros, 1.0), average);
+  state.counters["mean_turns"] = benchmark::Counter(turns / static_cast<double>(micros.size()), average);
+}
+BENCHMARK(BM_SolveRandomState)->Unit(benchmark::kMicrosecond)->Iterations(1000)->Threads(1)->Threads(2);
+
+// Every cube of the set once, 20 ms each; the counters give the mean length and how
+// many solutions have each length.
+void BM_Budget20ms(benchmark::State& state) {
+  PrepareTables();
+  const std::vector<TCube>& cubes = Cubes();
+  std::vector<int> lengths(kLongestSearch + 1);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const Solution s = Solve(cubes[next], {.maxLength = 21, .budget = std::chrono::milliseconds(20)});
+    ++lengths[s.turns.size()];
+    next = (next + 1) % cubes.size();
+  }
+  double total = 0;
+  int count = 0;
+  for (int length = 0; length <= kLongestSearch; ++length) {
+    total += static_cast<double>(length) * lengths[length];
+    count += lengths[length];
+    if (lengths[length] > 0) state.counters["len_" + std::to_string(length)] = lengths[length];
+  }
+  state.counters["mean_turns"] = total / count;
+}
+BENCHMARK(BM_Budget20ms)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
