@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <array>
+#include <chrono>
+#include <random>
 #include <string_view>
 
 #include "app/CubeDescription.h"
@@ -46,6 +48,8 @@
 #include "platform/qt/QtTranslations.h"
 #include "solver/Oplossing.h"
 #include "solver/Orientation.h"
+#include "twophase/RandomState.h"
+#include "twophase/Search.h"
 #include "platform/qt/WindowText.h"
 
 namespace {
@@ -54,6 +58,12 @@ namespace {
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 const QString kCubeFileFilter = QStringLiteral("Cube File (*.cub)");
+
+// A short search may go on this long for a shorter solution (the first comes in about a
+// millisecond): the walk usually gets 19 or 20 twists instead of 21.
+constexpr std::chrono::milliseconds kShortSolveBudget{20};
+// The scramble's turns are shown at the fastest animation speed.
+constexpr int kFastestSpeed = 10;
 
 // Places of the walk's counter and sentence in the step panel.
 const QRect kCounterLabel(8, 16, 249, 18);
@@ -276,10 +286,12 @@ void TForm1::BuildMenus() {
   twistMenu->addAction(redo);
   twistMenu->addSeparator();
   twistMenu->addAction(newAction("TwistMoves", QKeySequence(Qt::CTRL | Qt::Key_M), [this] { TwistMovesExecute(); }));
+  twistMenu->addAction(newAction("TwistScramble", QKeySequence(Qt::CTRL | Qt::Key_R), [this] { TwistScrambleExecute(); }));
   bar->addMenu(twistMenu);
 
   QMenu* solveMenu = newMenu(bar, "SolveMenu");
   solveMenu->addAction(newAction("Solve", QKeySequence(Qt::Key_F12), [this] { SolveExecute(); }));
+  solveMenu->addAction(newAction("SolveShort", QKeySequence(Qt::SHIFT | Qt::Key_F12), [this] { SolveShortExecute(); }));
   solveMenu->addAction(newAction("SolveCopySolution", {}, [this] { SolveCopySolutionExecute(); }));
   bar->addMenu(solveMenu);
 
@@ -367,9 +379,9 @@ void TForm1::CompleteAnimation() {
   Turns->Complete();
 }
 
-void TForm1::Play(const std::vector<Turn>& turns) {
+void TForm1::Play(const std::vector<Turn>& turns, int speed) {
   if (turns.empty()) return;
-  Turns->Add(turns);
+  Turns->Add(turns, speed);
   if (!FrameTimer->isActive()) FrameTimer->start();
 }
 
@@ -377,7 +389,7 @@ void TForm1::NextFrame() {
   if (!Turns->Tick()) FrameTimer->stop();
 }
 
-void TForm1::PlayColorCommand(const Command& command) {
+void TForm1::PlayColorCommand(const Command& command, int speed) {
   // By the centres, not by the settings: after a whole-cube turn the colour has moved.
   TCube settled = Turns->Settled();
   std::vector<Turn> turns;
@@ -386,7 +398,7 @@ void TForm1::PlayColorCommand(const Command& command) {
     ApplyTurn(settled, turn);
     turns.push_back(turn);
   }
-  Play(turns);
+  Play(turns, speed);
 }
 
 void TForm1::TwistExecute(int color, bool clockwise) {
@@ -575,6 +587,36 @@ void TForm1::PasteCube(const std::string& text) {
   CubeReplaced();
 }
 
+void TForm1::SolveShortExecute() {
+  CompleteAnimation();
+  const twophase::Solution solution = twophase::Solve(*Cube, {.budget = kShortSolveBudget});
+  if (solution.status != twophase::SolveStatus::Solved) {
+    walk_ = Walk();
+    ShowScrewdriver(*Cube);
+    return;
+  }
+  walk_ = solution.steps.empty() ? Walk() : Walk(solution.steps);
+  ShowWalkStart();
+}
+
+void TForm1::TwistScrambleExecute() {
+  CompleteAnimation();
+  const twophase::RandomStateScramble scramble = twophase::RandomState(std::random_device{}());
+  std::vector<Turn> turns;
+  for (const twophase::FaceTurn& t : scramble.turns) {
+    if (t.quarters == 3) {
+      turns.push_back(Turn::Twist(t.side, false));
+    } else {
+      for (int k = 0; k < t.quarters; ++k) turns.push_back(Turn::Twist(t.side, true));
+    }
+  }
+  const Command command = ColorCommand(*Cube, turns);
+  PlayColorCommand(command, kFastestSpeed);
+  history_.Record(command);
+  UpdateHistoryActions();
+  EndWalk();
+}
+
 void TForm1::SolveCopySolutionExecute() {
   if (!Walking()) return;
   const std::string_view rest = std::string_view(walk_.Steps()).substr(3 * walk_.StepIndex());
@@ -748,13 +790,16 @@ void TForm1::SolveCube() {
   walk_ = solution->GetStepCount() == 0 ? Walk() : Walk(solution->GetSteps());
   for (Turn rotation : walk_.PassRotations()) turns.push_back(rotation);
   Play(turns);
+  ShowWalkStart();
+}
+
+void TForm1::ShowWalkStart() {
+  PrevButton->setEnabled(false);
   if (!Walking()) {
-    PrevButton->setEnabled(false);
     ShowFinished();
     return;
   }
   ShowWalkPosition();
-  PrevButton->setEnabled(false);
   NextButton->setEnabled(true);
 }
 

@@ -63,6 +63,10 @@ class TForm1 : public QMainWindow {
   void FileCopyCubeExecute();
   void FilePasteCubeExecute();
   void SolveCopySolutionExecute();
+  // The fewest-twists solution of the cube as it stands, walked as Solve walks its own.
+  void SolveShortExecute();
+  // A random-state scramble at the fastest speed, undone like any twist.
+  void TwistScrambleExecute();
   // Plays moves of the user's own: one command for Undo, the end of any walk.
   void PlayMoves(const std::vector<Move>& moves);
   // Replaces the cube by cube-file text or a facelet string, checked whole first.
@@ -118,11 +122,13 @@ class TForm1 : public QMainWindow {
   void ShowScrewdriver(const TCube& cube);
   void AnnounceStep();
 
-  // Shows the turns after those still being shown.
-  void Play(const std::vector<Turn>& turns);
+  // Shows the turns after those still being shown; a speed 1..10 overrides the setting.
+  void Play(const std::vector<Turn>& turns, int speed = 0);
   void NextFrame();
   // Plays a command of the user's own, its twists named by centre colour.
-  void PlayColorCommand(const Command& command);
+  void PlayColorCommand(const Command& command, int speed = 0);
+  // Shows the first step of a new walk, or "Finished!" when it has no twists.
+  void ShowWalkStart();
   void UpdateHistoryActions();
   void CubeReplaced();
   void DescribePicture();

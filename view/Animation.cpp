@@ -19,15 +19,20 @@ void ApplyTurn(TCube& cube, Turn turn) {
   }
 }
 
-void Animation::Add(const std::vector<Turn>& turns) {
+void Animation::Add(const std::vector<Turn>& turns, int speed) {
   for (Turn turn : turns) {
     // A twist of a position outside the cube shows nothing and changes nothing.
-    if (turn.rotation || (turn.code >= 0 && turn.code <= 5)) waiting_.push_back(turn);
+    if (turn.rotation || (turn.code >= 0 && turn.code <= 5)) waiting_.push_back({turn, speed});
   }
 }
 
-void Animation::Start(Turn turn) {
+void Animation::Start(Waiting waiting) {
+  const Turn turn = waiting.turn;
   running_ = turn;
+  if (waiting.speed > 0) {
+    ownSpeed_ = observer_.GetSpeed();
+    observer_.SetSpeed(waiting.speed);
+  }
   if (turn.rotation) {
     observer_.BeginRotation(turn.code);
   } else {
@@ -43,18 +48,23 @@ bool Animation::Tick() {
   if (!observer_.Animating()) return false;
   observer_.DrawNextFrame();
   if (!observer_.FramesLeft()) {
-    observer_.FinishAnimation();
+    FinishRunning();
     if (onTurnApplied) onTurnApplied();
   }
   return Running();
 }
 
+void Animation::FinishRunning() {
+  observer_.FinishAnimation();
+  if (ownSpeed_ > 0) observer_.SetSpeed(ownSpeed_);
+  ownSpeed_ = 0;
+}
+
 void Animation::Complete() {
   if (!Running()) return;
   // Applied without drawing each one; a single drawing shows the end.
-  const bool wasAnimating = observer_.Animating();
-  if (wasAnimating) observer_.FinishAnimation();
-  for (Turn turn : waiting_) ApplyTurn(cube_, turn);
+  if (observer_.Animating()) FinishRunning();
+  for (const Waiting& waiting : waiting_) ApplyTurn(cube_, waiting.turn);
   const bool appliedMore = !waiting_.empty();
   waiting_.clear();
   if (appliedMore) observer_.Draw();
@@ -67,6 +77,6 @@ TCube Animation::Settled() const {
     // The running turn has not reached the cube yet.
     ApplyTurn(settled, running_);
   }
-  for (Turn turn : waiting_) ApplyTurn(settled, turn);
+  for (const Waiting& waiting : waiting_) ApplyTurn(settled, waiting.turn);
   return settled;
 }

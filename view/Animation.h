@@ -32,8 +32,9 @@ class Animation {
   // Refers to the observer and the cube it shows without owning them.
   Animation(Waarnemer& observer, TCube& cube) : observer_(observer), cube_(cube) {}
 
-  // Queues the turns after those already waiting.
-  void Add(const std::vector<Turn>& turns);
+  // Queues the turns after those already waiting; a `speed` of 1..10 shows them at that
+  // speed instead of the observer's own, which is back once they are done.
+  void Add(const std::vector<Turn>& turns, int speed = 0);
   bool Running() const { return observer_.Animating() || !waiting_.empty(); }
 
   // One frame: starts the next turn when none runs, draws its next frame, and applies the
@@ -48,10 +49,17 @@ class Animation {
   std::function<void()> onTurnApplied;
 
  private:
-  void Start(Turn turn);
+  struct Waiting {
+    Turn turn;
+    int speed;  // 0: the observer's own
+  };
+  void Start(Waiting waiting);
+  // Ends the running turn and gives the observer its own speed back.
+  void FinishRunning();
 
   Waarnemer& observer_;
   TCube& cube_;
-  std::deque<Turn> waiting_;
+  std::deque<Waiting> waiting_;
   Turn running_;  // meaningful while the observer animates
+  int ownSpeed_ = 0;  // the observer's speed while a turn runs at another; 0 otherwise
 };

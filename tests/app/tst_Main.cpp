@@ -2,6 +2,8 @@
 // settings and cube files, each on its own settings file in a temporary folder.
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QDialogButtonBox>
 #include <QLibraryInfo>
 #include <QFile>
@@ -27,6 +29,7 @@
 #include "dialogs/About.h"
 #include "dialogs/Configuration.h"
 #include "dialogs/Invoeren.h"
+#include "dialogs/Moves.h"
 #include "lang/AboutTexts.h"
 #include "lang/Language.h"
 #include "lang/MainTexts.h"
@@ -1152,6 +1155,115 @@ class TestMain : public QObject {
     QVERIFY2(QString::fromStdString(errors[0]).startsWith(message), errors[0].c_str());
     QVERIFY(form.GetCube() == before);
     QVERIFY(form.NextButton->isEnabled());
+  }
+
+  // --- notation, facelet strings, fewest twists ------------------------------------------
+
+  // Ctrl+M opens the moves dialog; each accepted text is played as one command.
+  void movesDialogPlaysNotationAsOneUndoableCommand() {
+    auto program = Start();
+    TForm1& form = program->form;
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    for (int round = 1; round <= 6; ++round) {
+      form.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&form));
+      QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TMovesForm*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        dialog->MovesEdit->setText("R U R' U'");
+        QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+      });
+      QTest::keyClick(&form, Qt::Key_M, Qt::ControlModifier);
+      QCOMPARE(form.GetCube().IsSolved(), round == 6);
+    }
+    // Undo takes back the whole last sequence, not one move of it.
+    Action(form, "Undo")->trigger();
+    TCube expected;
+    ApplyMoves(expected, ParseMoves("(R U R' U')5"));
+    QVERIFY(form.GetCube() == expected);
+    // Slices and rotations too, and the cube they give is the one notation gives.
+    form.PlayMoves(ParseMoves("M2 E S' x y' z (Rw U)2"));
+    ApplyMoves(expected, ParseMoves("M2 E S' x y' z (Rw U)2"));
+    QVERIFY(form.GetCube() == expected);
+  }
+
+  void copyCubeAndPasteCubeRoundTripAndARefusedPasteChangesNothing() {
+    auto program = Start();
+    TForm1& form = program->form;
+    form.GetCube() = ScrambledCube(31);
+    Action(form, "FileCopyCube")->trigger();
+    const QString copied = QGuiApplication::clipboard()->text();
+    QCOMPARE(copied.size(), 54);
+    Action(form, "FileReset")->trigger();
+    QVERIFY(form.GetCube().IsSolved());
+    Action(form, "FilePasteCube")->trigger();
+    QVERIFY(form.GetCube() == ScrambledCube(31));
+    QVERIFY(errors.empty());
+
+    // Cube-file text pastes as well; an unreadable text is refused whole.
+    QGuiApplication::clipboard()->setText(QString::fromStdString(FormatCubeText(ScrambledCube(4))));
+    Action(form, "FilePasteCube")->trigger();
+    QVERIFY(form.GetCube() == ScrambledCube(4));
+    StartWalk(form);
+    const TCube before = form.GetCube();
+    QGuiApplication::clipboard()->setText(copied.left(53));
+    Action(form, "FilePasteCube")->trigger();
+    QCOMPARE(errors.size(), std::size_t{1});
+    QCOMPARE(errors[0], std::string("a facelet string has 54 letters, this one has 53"));
+    QVERIFY(form.GetCube() == before);
+    QVERIFY2(form.NextButton->isEnabled(), "a refused paste leaves the walk going");
+  }
+
+  void copySolutionPutsTheRestOfTheWalkInNotation() {
+    auto program = Start();
+    TForm1& form = program->form;
+    StartWalk(form);
+    QTest::mouseClick(form.NextButton, Qt::LeftButton);
+    Action(form, "SolveCopySolution")->trigger();
+    const std::string rest = form.GetSolutionText().substr(3 * form.GetStepIndex());
+    QCOMPARE(QGuiApplication::clipboard()->text(), ToQString(StepsToNotation(rest)));
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(form.Label2->text().section(" · ", 1)));
+  }
+
+  // Shift+F12 walks a short solution of face turns only, to "Finished!".
+  void fewestTwistsWalkEndsWithTheCubeSolved() {
+    auto program = Start();
+    TForm1& form = program->form;
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.GetCube() = ScrambledCube(19);
+    QTest::keyClick(&form, Qt::Key_F12, Qt::ShiftModifier);
+    const std::string steps = form.GetSolutionText();
+    QVERIFY(!steps.empty());
+    QVERIFY(steps.size() / 3 <= 21);
+    for (std::size_t i = 0; i < steps.size(); i += 3) QCOMPARE(steps[i], 'T');
+    QVERIFY(form.NextButton->isEnabled());
+    for (std::size_t k = 0; k < steps.size() / 3; ++k) {
+      QTest::mouseClick(form.NextButton, Qt::LeftButton);
+    }
+    QVERIFY(form.GetCube().IsSolved());
+    QCOMPARE(form.Label1->text(), Caption("FinishedText", 100));
+    QVERIFY(!form.NextButton->isEnabled());
+
+    // A cube that cannot be solved gets the screwdriver and its reason instead.
+    form.GetCube().GetSide(Side::Front).SetFacelet(1, Side::Top);
+    form.GetCube().GetSide(Side::Top).SetFacelet(7, Side::Front);
+    QTest::keyClick(&form, Qt::Key_F12, Qt::ShiftModifier);
+    QVERIFY(form.Label1->text().startsWith(Caption("ScrewdriverText", 100) + "\n"));
+    QVERIFY(!form.NextButton->isEnabled());
+  }
+
+  // Ctrl+R scrambles at the fastest speed; one Undo takes the whole scramble back.
+  void scrambleIsFastAndUndoneAsOneCommand() {
+    auto program = Start();
+    TForm1& form = program->form;
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.GetObserver().SetSpeed(2);
+    QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
+    QTRY_COMPARE(form.GetObserver().GetSpeed(), 10);
+    QVERIFY(!form.GetCube().IsSolved());
+    QCOMPARE(form.GetObserver().GetSpeed(), 2);
+    Action(form, "Undo")->trigger();
+    QVERIFY(form.GetCube().IsSolved());
   }
 };
 

@@ -248,4 +248,23 @@ TEST_F(AnimationQueue, ATwistOutsideTheCubeIsPassedOver) {
   EXPECT_EQ(cube, expected);
 }
 
+// Turns added with a speed of their own run at it; the observer's speed is back afterwards,
+// whether they ran out frame by frame or were completed at once.
+TEST_F(AnimationQueue, TurnsAtTheirOwnSpeedLeaveTheObserversSpeedAsItWas) {
+  observer.SetSpeed(1);
+  animation.Add(turns, 10);
+  int ticks = 1;
+  while (animation.Tick()) ++ticks;
+  EXPECT_EQ(ticks, 27) << "nine frames a quarter turn at speed 10";
+  EXPECT_EQ(observer.GetSpeed(), 1);
+  EXPECT_EQ(cube, Expected());
+
+  animation.Add(turns, 10);
+  animation.Add({Turn::Twist(Side::Front, true)});  // at the observer's own speed
+  for (int k = 0; k < 4; ++k) animation.Tick();
+  EXPECT_EQ(observer.GetSpeed(), 10);
+  animation.Complete();
+  EXPECT_EQ(observer.GetSpeed(), 1);
+}
+
 }  // namespace
