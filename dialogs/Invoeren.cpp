@@ -326,7 +326,14 @@ void TInvoerForm::PrevButtonClick() {
 }
 
 void TInvoerForm::Image1MouseDown(int x, int y) {
-  if (const auto place = Observer->FaceletAt(x, y)) SelectFacelet(*place);
+  const auto place = Observer->FaceletAt(qRound(x * PictureScale), qRound(y * PictureScale));
+  if (place) SelectFacelet(*place);
+}
+
+void TInvoerForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  PictureScale = Image1->SetPictureSize(kDesignedPictureSide, kDesignedPictureSide);
+  Observer->SetSide(qRound(kDesignedPictureSide * PictureScale));
 }
 
 void TInvoerForm::SelectFacelet(FaceletPlace place) {

@@ -56,6 +56,10 @@ class TInvoerForm : public QDialog {
   // message on the status line and changes nothing.
   void PasteCube(const std::string& text);
 
+ protected:
+  // Draws the picture in the screen's device pixels, sharp at any scale factor.
+  void showEvent(QShowEvent* event) override;
+
  private:
   void NextFacelet();
   void PrevFacelet();
@@ -99,6 +103,7 @@ class TInvoerForm : public QDialog {
   std::string ColorsText;
   std::string CentresText;
   int LanguageCode = 0;
+  qreal PictureScale = 1;  // device pixels of the picture per widget pixel
   // Facelets of the piece the diagnosis blames, blinking instead of the one being entered,
   // with their true colours while they show black.
   std::vector<std::pair<FaceletPlace, int>> Blinking;
