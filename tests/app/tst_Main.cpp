@@ -127,6 +127,15 @@ class TestMain : public QObject {
     form.GetCube() = ScrambledCube(seed);
     form.SolveCube();
   }
+  // Rows of the language command and its code, one per language.
+  static void AddLanguageRows() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("code");
+    QTest::newRow("Dutch") << "FileNederlands" << 101;
+    QTest::newRow("English") << "FileEnglish" << 100;
+    QTest::newRow("French") << "FileFrancais" << 102;
+    QTest::newRow("Italian") << "FileItaliano" << 103;
+  }
   static QAction* Action(TForm1& form, const char* name) {
     return form.findChild<QAction*>(name);
   }
@@ -406,12 +415,7 @@ class TestMain : public QObject {
   }
 
   void everyWindowTextFollowsTheLanguage_data() {
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<int>("code");
-    QTest::newRow("Dutch") << "FileNederlands" << 101;
-    QTest::newRow("English") << "FileEnglish" << 100;
-    QTest::newRow("French") << "FileFrancais" << 102;
-    QTest::newRow("Italian") << "FileItaliano" << 103;
+    AddLanguageRows();
   }
   void everyWindowTextFollowsTheLanguage() {
     QFETCH(QString, command);
@@ -1043,12 +1047,7 @@ class TestMain : public QObject {
   // --- assistive technology ---------------------------------------------------------------
 
   void everyControlHasAnAccessibleNameInTheLanguage_data() {
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<int>("code");
-    QTest::newRow("Dutch") << "FileNederlands" << 101;
-    QTest::newRow("English") << "FileEnglish" << 100;
-    QTest::newRow("French") << "FileFrancais" << 102;
-    QTest::newRow("Italian") << "FileItaliano" << 103;
+    AddLanguageRows();
   }
   void everyControlHasAnAccessibleNameInTheLanguage() {
     QFETCH(QString, command);

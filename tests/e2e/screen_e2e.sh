@@ -22,17 +22,6 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 win_x=$X
 win_y=$Y
 
-shot() {  # shot NAME [SECONDS]: a screenshot of the whole screen after a pause
-  sleep "${2:-0.6}"
-  import -window root "$work/$1.png" || fail "screenshot $1"
-}
-crop() {  # crop SHOT X Y OUT: the 250 x 250 square at screen point X, Y
-  convert "$work/$1.png" -crop "250x250+$2+$3" +repage "$work/$4.png"
-}
-differing() {  # differing A B: number of pixels that differ between two pictures
-  compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1
-}
-
 # The picture stands 16 pixels from the client's left edge and 8 below the menu bar, whose
 # height depends on the fonts: find it once on the start-up picture.
 shot start 1

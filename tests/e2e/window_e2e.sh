@@ -28,16 +28,6 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 win_x=$X
 win_y=$Y
 
-shot() {  # shot NAME [SECONDS]: a screenshot of the whole screen after a pause
-  sleep "${2:-0.6}"
-  import -window root "$work/$1.png" || fail "screenshot $1"
-}
-crop() {  # crop SHOT X Y OUT: the 500 x 500 square at screen point X, Y
-  convert "$work/$1.png" -crop "500x500+$2+$3" +repage "$work/$4.png"
-}
-differing() {  # differing A B: number of pixels that differ between two pictures
-  compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1
-}
 blue_width() {  # blue_width SHOT: width of the area the cube's blue side covers
   convert "$work/$1.png" -fill black +opaque "rgb(0,51,255)" -trim -format '%w' info: 2>/dev/null
 }
@@ -48,7 +38,7 @@ shot start 1.5
 pic_x=$((win_x + 32))
 pic_y=""
 for dy in $(seq 0 160); do
-  crop start "$pic_x" $((win_y + dy)) probe
+  crop start "$pic_x" $((win_y + dy)) probe 500
   if [ "$(differing probe factory)" = 0 ]; then
     pic_y=$((win_y + dy))
     break
@@ -63,7 +53,7 @@ last_press=$(date +%s%N)
 shown=""
 while :; do
   import -window root "$work/burst.png" || fail "screenshot burst"
-  crop burst "$pic_x" "$pic_y" burst-picture
+  crop burst "$pic_x" "$pic_y" burst-picture 500
   elapsed=$((($(date +%s%N) - last_press) / 1000000))
   if [ "$(differing burst-picture ten)" = 0 ]; then
     shown=$elapsed

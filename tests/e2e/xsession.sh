@@ -55,3 +55,14 @@ start_rotix() {
   [ -n "$window" ] || fail "the main window did not appear"
   xdotool windowfocus --sync "$window" 2>/dev/null || true
 }
+
+shot() {  # shot NAME [SECONDS]: a screenshot of the whole screen after a pause
+  sleep "${2:-0.6}"
+  import -window root "$work/$1.png" || fail "screenshot $1"
+}
+crop() {  # crop SHOT X Y OUT [SIDE]: the square at screen point X, Y (250 pixels a side)
+  convert "$work/$1.png" -crop "${5:-250}x${5:-250}+$2+$3" +repage "$work/$4.png"
+}
+differing() {  # differing A B: number of pixels that differ between two pictures
+  compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1
+}

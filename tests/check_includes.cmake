@@ -1,0 +1,18 @@
+# Fails when a file in one of the folders DIRS (separated by ';') includes what the regular
+# expression INCLUDE matches; files matching SKIP are passed over. WHAT names the fault.
+set(bad "")
+foreach(dir ${DIRS})
+  file(GLOB files ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)
+  foreach(f ${files})
+    if(SKIP AND f MATCHES "${SKIP}")
+      continue()
+    endif()
+    file(STRINGS ${f} lines REGEX "${INCLUDE}")
+    if(lines)
+      list(APPEND bad ${f})
+    endif()
+  endforeach()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "${WHAT}: ${bad}")
+endif()
