@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/Scramble.h"
+#include "support/CubeEdits.h"
 
 namespace {
 
@@ -19,15 +20,6 @@ using namespace Side;
 // In the factory colours each side's colour code is its position, so Side names serve as
 // colours of the solved cube.
 
-int At(const TCube& cube, FaceletPlace p) { return cube.GetSide(p.side).GetFacelet(p.facelet); }
-void Put(TCube& cube, FaceletPlace p, int colour) {
-  cube.GetSide(p.side).SetFacelet(p.facelet, colour);
-}
-void Swap(TCube& cube, FaceletPlace a, FaceletPlace b) {
-  const int colour = At(cube, a);
-  Put(cube, a, At(cube, b));
-  Put(cube, b, colour);
-}
 
 // Moves a corner's colours one place on along its slot's list (the first place takes the
 // second's colour), `times` times. The slot lists run both ways round: in slots 0, 5, 6, 7

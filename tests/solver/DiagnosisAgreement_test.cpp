@@ -11,6 +11,7 @@
 
 #include "model/Diagnosis.h"
 #include "model/Scramble.h"
+#include "support/CubeEdits.h"
 #include "solver/Oplossing.h"
 #include "solver/StepText.h"
 
@@ -18,15 +19,6 @@ namespace {
 
 using namespace Side;
 
-int At(const TCube& cube, FaceletPlace p) { return cube.GetSide(p.side).GetFacelet(p.facelet); }
-void Put(TCube& cube, FaceletPlace p, int colour) {
-  cube.GetSide(p.side).SetFacelet(p.facelet, colour);
-}
-void Swap(TCube& cube, FaceletPlace a, FaceletPlace b) {
-  const int colour = At(cube, a);
-  Put(cube, a, At(cube, b));
-  Put(cube, b, colour);
-}
 
 std::string Facelets(const TCube& cube) {
   std::string text;
