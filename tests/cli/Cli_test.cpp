@@ -540,6 +540,13 @@ TEST_F(CliTest, BatchAnswersEachLineInOrder) {
     for (std::size_t i = 0; i < extraAnswers.size(); ++i) {
       EXPECT_EQ(lines[cubes.size() + i], extraAnswers[i]) << form;
     }
+    // Solving side by side gives what one cube at a time gives (the short solver's
+    // process start is too slow to compare every line).
+    if (form.find("--short") != std::string::npos) continue;
+    for (std::size_t i = 0; i < cubes.size(); ++i) {
+      Result single = Run("solve " + form + "-", FormatFaceletString(cubes[i]));
+      EXPECT_EQ(lines[i], FirstLine(single.out)) << form << " line " << i;
+    }
   }
   // A batch of solvable cubes exits 0; the last line needs no line end.
   Result good = Run("solve --batch --short -", FormatFaceletString(cubes[1]) + "\n" + kSolvedFacelets);
