@@ -1,9 +1,12 @@
-// rotix-cli: solve, check, scramble, replay and render cube files from the command line.
+// rotix-cli: solve, check, scramble, replay and render cubes from the command line.
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <iostream>
 #include <random>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "app/CubeFile.h"
@@ -11,12 +14,20 @@
 #include "cli/CommandLine.h"
 #include "cli/PictureModule.h"
 #include "lang/Language.h"
+#include "lang/DiagnosisTexts.h"
+#include "model/Diagnosis.h"
 #include "model/Kubus.h"
 #include "model/Scramble.h"
+#include "notation/Facelets.h"
+#include "notation/Move.h"
+#include "notation/Notation.h"
 #include "platform/SafeFile.h"
+#include "platform/TextLines.h"
 #include "solver/Oplossing.h"
 #include "solver/Orientation.h"
 #include "solver/StepText.h"
+#include "twophase/RandomState.h"
+#include "twophase/Search.h"
 #include "view/Waarnemer.h"
 
 namespace {
@@ -25,28 +36,46 @@ constexpr const char* kProgram = "rotix-cli";
 
 constexpr const char* kUsage =
     "Usage:\n"
-    "  rotix-cli solve [--best] [--describe] [--lang LANG] FILE\n"
+    "  rotix-cli solve [--best | --short] [--notation] [--describe] [--lang LANG] FILE\n"
     "      Print the solution of the cube in FILE (- reads standard input).\n"
     "      --best      first turn the cube into the orientation that needs fewest twists;\n"
     "                  the line starts with those rotations (R<code>+).\n"
+    "      --short     a solution of few turns (at most 21, a half turn counting one).\n"
+    "      --notation  the solution in cube notation (R U' F2 ...) instead of step text.\n"
     "      --describe  one sentence per step instead of the step text.\n"
     "      --lang      en or 100 English (default), nl or 101 Dutch, fr or 102 French,\n"
-    "                  it or 103 Italian.\n"
-    "  rotix-cli apply FILE STEPS\n"
-    "      Print the cube file of the cube after the steps (e.g. T0+R2+T32).\n"
-    "  rotix-cli scramble [--seed N] [--twists K]\n"
-    "      Print the cube file of the solved cube after K (default 25) random twists.\n"
-    "  rotix-cli check FILE\n"
-    "      Print the colour counts, the centres and whether the cube can be solved.\n"
+    "                  it or 103 Italian; also the language of the reason a cube cannot\n"
+    "                  be solved.\n"
+    "  rotix-cli solve --batch [--best | --short] [--notation] [--lang LANG] FILE\n"
+    "      FILE holds one facelet string per line; prints one line per input line, in\n"
+    "      the same order: the solution, an empty line for a solved cube, or '!' and the\n"
+    "      reason for a line that cannot be solved (an empty line or a text that is not\n"
+    "      a facelet string included). Uses every core of the machine.\n"
+    "  rotix-cli apply [--facelets] FILE MOVES\n"
+    "      Print the cube file of the cube after the moves: step text (T0+R2+T32) or\n"
+    "      notation (\"R U R' U'\"). --facelets prints the facelet string instead.\n"
+    "  rotix-cli scramble [--seed N] [--twists K] [--notation | --facelets]\n"
+    "      Print the cube file of the solved cube after K (default 25) random twists;\n"
+    "      --notation prints the twists, --facelets the facelet string of the cube.\n"
+    "  rotix-cli scramble --random-state [--seed N] [--notation | --facelets]\n"
+    "      A cube chosen with every state equally likely; --notation prints a sequence\n"
+    "      of at most 21 turns that makes it from the solved cube.\n"
+    "  rotix-cli check [--lang LANG] FILE\n"
+    "      Print the colour counts, the centres and whether the cube can be solved;\n"
+    "      for a cube that cannot, the problem's name and the reason.\n"
+    "  rotix-cli facelets FILE\n"
+    "      Print the facelet string of the cube (faces U R F D L B).\n"
     "  rotix-cli render FILE OUT.png [--size N] [--drag A,B]...\n"
     "      Draw the cube as an N x N PNG picture (250 by default); --drag turns the view\n"
     "      first, in pixels of the 250-pixel picture.\n"
     "  rotix-cli --help | --version\n"
+    "Wherever a cube is read, FILE may hold a cube file or a facelet string.\n"
     "Options take their value as --option VALUE or --option=VALUE.\n"
     "Exit codes: 0 done, 1 the cube cannot be solved, 2 wrong use or a refused file.\n";
 
 constexpr const char* kColorNames[6] = {"white", "yellow", "red", "blue", "orange", "green"};
 constexpr std::size_t kMaxInput = 1 << 20;
+constexpr std::size_t kMaxBatchInput = std::size_t(1) << 30;
 // Large enough for any screen, small enough that the picture fits in memory.
 constexpr long long kLargestPicture = 8192;
 
@@ -56,20 +85,33 @@ struct Failure {
   int code;
 };
 
-// Reads a cube file, or standard input for "-"; throws CubeFileError.
-TCube LoadCube(const std::string& path) {
-  TCube cube;
+// The whole of a file, or of standard input for "-"; `what` names the content in the
+// message for too large an input. Throws CubeFileError.
+std::string ReadInput(const std::string& path, std::size_t limit, const std::string& what) {
+  std::string text;
   if (path == "-") {
-    std::string text;
     char buffer[4096];
     while (std::cin.read(buffer, sizeof buffer) || std::cin.gcount() > 0) {
       text.append(buffer, static_cast<std::size_t>(std::cin.gcount()));
-      if (text.size() > kMaxInput) throw CubeFileError("Standard input is too large for a cube file");
+      if (text.size() > limit) throw CubeFileError("Standard input is too large for " + what);
     }
-    ParseCubeText(text, cube);
-  } else {
-    ReadCubeFile(path, cube);
+    return text;
   }
+  switch (ReadWholeFile(path, limit, text)) {
+    case ReadFileStatus::Ok:
+      break;
+    case ReadFileStatus::CannotOpen:
+      throw CubeFileError("Cannot open file " + path);
+    case ReadFileStatus::TooLarge:
+      throw CubeFileError("File " + path + " is too large to be " + what);
+  }
+  return text;
+}
+
+// A cube file or a facelet string; throws CubeFileError or FaceletError.
+TCube LoadCube(const std::string& path) {
+  TCube cube;
+  ParseCubeOrFacelets(ReadInput(path, kMaxInput, "a cube file"), cube);
   return cube;
 }
 
@@ -97,6 +139,13 @@ long long NumberOption(const ParsedArguments& args, std::string_view option, lon
   return value;
 }
 
+void RefuseTogether(const ParsedArguments& args, std::string_view a, std::string_view b) {
+  if (args.Has(a) && args.Has(b)) {
+    throw UsageError("options '" + std::string(a) + "' and '" + std::string(b) +
+                     "' cannot be used together");
+  }
+}
+
 // "A,B" with two whole numbers of pixels.
 std::pair<int, int> ParseDrag(const std::string& text) {
   const auto comma = text.find(',');
@@ -108,30 +157,132 @@ std::pair<int, int> ParseDrag(const std::string& text) {
   return {static_cast<int>(a), static_cast<int>(b)};
 }
 
+// The first failed check of the cube, as a sentence in the language.
+std::string CannotSolveReason(const TCube& cube, int language) {
+  const Diagnosis diagnosis = Diagnose(cube);
+  // The checks pass only when a solver has failed on a cube they accept.
+  if (diagnosis.Solvable()) return "The cube cannot be solved.";
+  return DiagnosisSentence(DiagnosisCodeName(diagnosis.code), language, diagnosis.colour,
+                           diagnosis.count);
+}
+
+enum class SolverKind { Layers, Best, Short };
+
+SolverKind ChosenSolver(const ParsedArguments& args) {
+  RefuseTogether(args, "--best", "--short");
+  if (args.Has("--best")) return SolverKind::Best;
+  return args.Has("--short") ? SolverKind::Short : SolverKind::Layers;
+}
+
+struct SolveResult {
+  bool solved;
+  std::string text;  // the step text, or the reason when not solved
+};
+
+// Safe to call from several threads once the short solver's tables exist.
+SolveResult SolveWith(SolverKind kind, const TCube& cube, int language) {
+  switch (kind) {
+    case SolverKind::Best: {
+      OrientationResult result = FindBestOrientation(cube);
+      if (!result.searched || result.solution->GetStepCount() < 0) break;
+      std::string line;
+      for (int code : result.rotations) {
+        line += 'R';
+        line += std::to_string(code);
+        line += '+';
+      }
+      return {true, line + result.solution->GetSteps()};
+    }
+    case SolverKind::Short: {
+      twophase::Solution solution = twophase::Solve(cube);
+      if (solution.status != twophase::SolveStatus::Solved) break;
+      return {true, solution.steps};
+    }
+    case SolverKind::Layers: {
+      Oplossing solution(cube);
+      if (solution.GetStepCount() < 0) break;
+      return {true, solution.GetSteps()};
+    }
+  }
+  return {false, CannotSolveReason(cube, language)};
+}
+
+std::string Written(const std::string& steps, bool notation) {
+  return notation ? StepsToNotation(steps) : steps;
+}
+
+// The lines of a text; a last line needs no line end, and a line end closes no extra line.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    lines.push_back(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  return lines;
+}
+
+// "!" and the reason, or the solution, for one line of a batch.
+SolveResult SolveBatchLine(std::string_view line, SolverKind kind, bool notation, int language) {
+  if (line.find_first_not_of(" \t\r") == std::string_view::npos) {
+    return {false, "! empty line: each line holds the facelet string of one cube"};
+  }
+  TCube cube;
+  try {
+    ParseFaceletString(line, cube);
+  } catch (const FaceletError& error) {
+    return {false, std::string("! ") + error.what()};
+  }
+  SolveResult result = SolveWith(kind, cube, language);
+  if (!result.solved) return {false, "! " + result.text};
+  return {true, Written(result.text, notation)};
+}
+
+int SolveBatch(const ParsedArguments& args, SolverKind kind, int language) {
+  const std::string text = ReadInput(args.Operands()[0], kMaxBatchInput, "a batch of cubes");
+  const std::vector<std::string_view> lines = SplitLines(text);
+  const bool notation = args.Has("--notation");
+  if (kind == SolverKind::Short) twophase::PrepareTables();
+
+  std::vector<SolveResult> results(lines.size());
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < lines.size();) {
+      results[i] = SolveBatchLine(lines[i], kind, notation, language);
+    }
+  };
+  const std::size_t threadCount =
+      std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), lines.size());
+  {
+    std::vector<std::jthread> threads;
+    for (std::size_t t = 1; t < threadCount; ++t) threads.emplace_back(work);
+    work();
+  }
+  bool allSolved = true;
+  std::string out;
+  for (const SolveResult& result : results) {
+    allSolved = allSolved && result.solved;
+    out += result.text;
+    out += '\n';
+  }
+  std::cout << out;
+  return allSolved ? 0 : 1;
+}
+
 int Solve(const ParsedArguments& args) {
   const int language = ParseLanguage(args.Value("--lang", "en"));
-  TCube cube = LoadCube(args.Operands()[0]);
+  const SolverKind kind = ChosenSolver(args);
+  RefuseTogether(args, "--batch", "--describe");
+  RefuseTogether(args, "--notation", "--describe");
+  if (args.Has("--batch")) return SolveBatch(args, kind, language);
 
-  std::string line;
-  if (args.Has("--best")) {
-    OrientationResult result = FindBestOrientation(cube);
-    if (!result.searched || result.solution->GetStepCount() < 0) {
-      throw Failure{"The cube cannot be solved.", 1};
-    }
-    for (int code : result.rotations) {
-      line += 'R';
-      line += std::to_string(code);
-      line += '+';
-    }
-    line += result.solution->GetSteps();
-  } else {
-    Oplossing solution(cube);
-    if (solution.GetStepCount() < 0) throw Failure{"The cube cannot be solved.", 1};
-    line = solution.GetSteps();
-  }
+  TCube cube = LoadCube(args.Operands()[0]);
+  const SolveResult result = SolveWith(kind, cube, language);
+  if (!result.solved) throw Failure{result.text, 1};
+  const std::string& line = result.text;
 
   if (!args.Has("--describe")) {
-    std::cout << line << '\n';
+    std::cout << Written(line, args.Has("--notation")) << '\n';
     return 0;
   }
   // Each sentence names sides by the colours the earlier steps have brought there.
@@ -143,23 +294,68 @@ int Solve(const ParsedArguments& args) {
   return 0;
 }
 
+// Step text, or notation for anything else; a text that starts with T is step text gone
+// wrong, as no notation move starts with T. Throws UsageError with the column.
+std::vector<Move> ReadMoves(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  try {
+    if (IsValidStepText(text) || (first != std::string::npos && text[first] == 'T')) {
+      return MovesFromSteps(text);
+    }
+    return ParseMoves(text);
+  } catch (const NotationError& error) {
+    throw UsageError(error.what());
+  }
+}
+
 int Apply(const ParsedArguments& args) {
-  const std::string& steps = args.Operands()[1];
-  if (!IsValidStepText(steps)) throw UsageError("'" + steps + "' is not a valid step text");
+  const std::vector<Move> moves = ReadMoves(args.Operands()[1]);
   TCube cube = LoadCube(args.Operands()[0]);
-  ApplySteps(cube, steps);
-  std::cout << FormatCubeText(cube);
+  ApplyMoves(cube, moves);
+  std::cout << (args.Has("--facelets") ? FormatFaceletString(cube) + "\n" : FormatCubeText(cube));
   return 0;
+}
+// The step text of ScrambledCube(seed, twists): the same draws, written as steps.
+std::string ScrambleSteps(std::uint32_t seed, int twists) {
+  std::mt19937 random(seed);
+  std::string steps;
+  for (int i = 0; i < twists; ++i) {
+    const std::uint32_t move = random() % 18;
+    steps += 'T';
+    steps += static_cast<char>('0' + move / 3);
+    steps += "+-2"[move % 3];
+  }
+  return steps;
 }
 
 int Scramble(const ParsedArguments& args) {
-  const long long seed = NumberOption(args, "--seed", std::random_device{}(), 0, UINT32_MAX);
-  const long long twists = NumberOption(args, "--twists", 25, 0, 1000000);
-  std::cout << FormatCubeText(ScrambledCube(static_cast<std::uint32_t>(seed), static_cast<int>(twists)));
+  RefuseTogether(args, "--notation", "--facelets");
+  RefuseTogether(args, "--random-state", "--twists");
+  const auto seed = static_cast<std::uint32_t>(
+      NumberOption(args, "--seed", std::random_device{}(), 0, UINT32_MAX));
+  TCube cube;
+  std::string steps;
+  if (args.Has("--random-state")) {
+    twophase::RandomStateScramble scramble = twophase::RandomState(seed);
+    cube = scramble.cube;
+    steps = std::move(scramble.steps);
+  } else {
+    const int twists = static_cast<int>(NumberOption(args, "--twists", 25, 0, 1000000));
+    cube = ScrambledCube(seed, twists);
+    if (args.Has("--notation")) steps = ScrambleSteps(seed, twists);
+  }
+  if (args.Has("--notation")) {
+    std::cout << StepsToNotation(steps) << '\n';
+  } else if (args.Has("--facelets")) {
+    std::cout << FormatFaceletString(cube) << '\n';
+  } else {
+    std::cout << FormatCubeText(cube);
+  }
   return 0;
 }
 
 int Check(const ParsedArguments& args) {
+  const int language = ParseLanguage(args.Value("--lang", "en"));
   TCube cube = LoadCube(args.Operands()[0]);
   int counts[6] = {};
   for (int p = 0; p < 6; ++p)
@@ -168,9 +364,23 @@ int Check(const ParsedArguments& args) {
   std::cout << "centres:";
   for (int p = 0; p < 6; ++p) std::cout << ' ' << kColorNames[cube.GetSide(p).GetFacelet(4)];
   std::cout << '\n';
-  bool solvable = Oplossing(cube).GetStepCount() >= 0;
-  std::cout << "verdict: " << (solvable ? "can be solved" : "cannot be solved") << '\n';
-  return solvable ? 0 : 1;
+  const Diagnosis diagnosis = Diagnose(cube);
+  if (diagnosis.Solvable()) {
+    std::cout << "verdict: can be solved\n";
+    return 0;
+  }
+  std::cout << "verdict: cannot be solved\n"
+            << "problem: " << DiagnosisCodeName(diagnosis.code) << '\n'
+            << "reason: "
+            << DiagnosisSentence(DiagnosisCodeName(diagnosis.code), language, diagnosis.colour,
+                                 diagnosis.count)
+            << '\n';
+  return 1;
+}
+
+int Facelets(const ParsedArguments& args) {
+  std::cout << FormatFaceletString(LoadCube(args.Operands()[0])) << '\n';
+  return 0;
 }
 
 int Render(const ParsedArguments& args) {
@@ -198,10 +408,23 @@ int Render(const ParsedArguments& args) {
 // One row per command; the options and operands of each are checked before it runs.
 const std::vector<CommandSpec>& Commands() {
   static const std::vector<CommandSpec> commands = {
-      {"solve", {{"--best", ""}, {"--describe", ""}, {"--lang", "LANG"}}, {"FILE"}, Solve},
-      {"apply", {}, {"FILE", "STEPS"}, Apply},
-      {"scramble", {{"--seed", "N"}, {"--twists", "K"}}, {}, Scramble},
-      {"check", {}, {"FILE"}, Check},
+      {"solve",
+       {{"--best", ""},
+        {"--short", ""},
+        {"--batch", ""},
+        {"--notation", ""},
+        {"--describe", ""},
+        {"--lang", "LANG"}},
+       {"FILE"},
+       Solve},
+      {"apply", {{"--facelets", ""}}, {"FILE", "MOVES"}, Apply},
+      {"scramble",
+       {{"--seed", "N"}, {"--twists", "K"}, {"--random-state", ""}, {"--notation", ""},
+        {"--facelets", ""}},
+       {},
+       Scramble},
+      {"check", {{"--lang", "LANG"}}, {"FILE"}, Check},
+      {"facelets", {}, {"FILE"}, Facelets},
       {"render", {{"--size", "N"}, {"--drag", "A,B", true}}, {"FILE", "OUT.png"}, Render},
   };
   return commands;
@@ -242,6 +465,9 @@ int main(int argc, char** argv) {
               << "Try '" << kProgram << " --help'.\n";
     return 2;
   } catch (const CubeFileError& error) {
+    std::cerr << kProgram << ": " << error.what() << '\n';
+    return 2;
+  } catch (const FaceletError& error) {
     std::cerr << kProgram << ": " << error.what() << '\n';
     return 2;
   } catch (const Failure& failure) {

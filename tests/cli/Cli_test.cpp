@@ -14,6 +14,8 @@
 #include "app/CubeFile.h"
 #include "model/Kubus.h"
 #include "model/Scramble.h"
+#include "notation/Facelets.h"
+#include "notation/Notation.h"
 #include "solver/StepText.h"
 
 namespace {
@@ -77,6 +79,23 @@ class CliTest : public ::testing::Test {
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+constexpr const char* kSolvedFacelets = "UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB";
+
+// The solved cube with the Top-Front edge turned over in place.
+TCube FlippedEdgeCube() {
+  TCube cube;
+  cube.GetSide(Side::Top).SetFacelet(7, 3);
+  cube.GetSide(Side::Front).SetFacelet(1, 0);
+  return cube;
+}
+
 TEST_F(CliTest, ScrambleIsRepeatableForASeedAndWritesACubeFile) {
   Result a = Run("scramble --seed 42");
   Result b = Run("scramble --seed 42 --twists 25");
@@ -135,27 +154,46 @@ TEST_F(CliTest, DescribeGivesOneSentencePerStepInTheChosenLanguage) {
             "Roteer kubus naar rechts\nDraai rode kant tegen de klok in.\n");
 }
 
-TEST_F(CliTest, UnsolvableCubesExitOneAndCheckGivesTheVerdict) {
-  TCube flipped;
-  CubeSide& top = flipped.GetSide(Side::Top);
-  CubeSide& front = flipped.GetSide(Side::Front);
-  top.SetFacelet(7, 3);
-  front.SetFacelet(1, 0);  // one edge turned over in place
-  std::string file = WriteCube("flipped.cub", flipped);
-  for (const char* form : {"solve ", "solve --best ", "solve --describe "}) {
+TEST_F(CliTest, UnsolvableCubesExitOneWithTheReasonAndCheckNamesTheProblem) {
+  std::string file = WriteCube("flipped.cub", FlippedEdgeCube());
+  const std::string english = "rotix-cli: One edge is flipped in place: check each edge's colours.\n";
+  for (const char* form : {"solve ", "solve --best ", "solve --describe ", "solve --short ",
+                           "solve --short --notation ", "solve --best --notation "}) {
     Result r = Run(form + file);
     EXPECT_EQ(r.code, 1) << form;
-    EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("cannot be solved"), std::string::npos);
+    EXPECT_EQ(r.out, "") << form;
+    EXPECT_EQ(r.err, english) << form;
   }
+  EXPECT_EQ(Run("solve --short --lang nl " + file).err,
+            "rotix-cli: Een randstuk is omgedraaid: controleer de kleuren van elk randstuk.\n");
+
+  const std::string counts =
+      "white: 9\nyellow: 9\nred: 9\nblue: 9\norange: 9\ngreen: 9\n"
+      "centres: white yellow red blue orange green\n";
   Result check = Run("check " + file);
   EXPECT_EQ(check.code, 1);
-  EXPECT_NE(check.out.find("verdict: cannot be solved"), std::string::npos);
+  EXPECT_EQ(check.out, counts +
+                           "verdict: cannot be solved\nproblem: flipped-edge\n"
+                           "reason: One edge is flipped in place: check each edge's colours.\n");
+  Result italian = Run("check --lang it " + file);
+  EXPECT_EQ(italian.code, 1);
+  EXPECT_EQ(italian.out, counts +
+                             "verdict: cannot be solved\nproblem: flipped-edge\n"
+                             "reason: Uno spigolo è capovolto sul posto: controlla ogni spigolo.\n");
+
+  // A colour count wrong: the sentence carries the colour and the count.
+  TCube counted;
+  counted.GetSide(Side::Top).SetFacelet(0, 1);
+  Result miscounted = Run("check --lang nl " + WriteCube("counted.cub", counted));
+  EXPECT_EQ(miscounted.code, 1);
+  EXPECT_NE(miscounted.out.find("problem: counts\nreason: 8 witte vlakjes: elke kleur hoort op "
+                                "negen vlakjes.\n"),
+            std::string::npos)
+      << miscounted.out;
+
   Result good = Run("check " + WriteCube("good.cub", TCube()));
   EXPECT_EQ(good.code, 0);
-  EXPECT_EQ(good.out,
-            "white: 9\nyellow: 9\nred: 9\nblue: 9\norange: 9\ngreen: 9\n"
-            "centres: white yellow red blue orange green\nverdict: can be solved\n");
+  EXPECT_EQ(good.out, counts + "verdict: can be solved\n");
 }
 
 TEST_F(CliTest, RefusedInputExitsTwoWithTheFileMessage) {
@@ -199,8 +237,26 @@ TEST_F(CliTest, WrongUsesGiveOneLineReasonAndExitTwo) {
       {"solve --best=yes -", "option '--best' takes no value"},
       {"scramble --seed -1", "option '--seed' needs a whole number from 0 to 4294967295, not '-1'"},
       {"scramble --twists 1e3", "option '--twists' needs a whole number from 0 to 1000000, not '1e3'"},
-      {"apply " + cube, "missing STEPS"},
-      {"apply " + cube + " T6+", "'T6+' is not a valid step text"},
+      {"apply " + cube, "missing MOVES"},
+      {"apply " + cube + " T6+", "cannot read the steps at column 1: 'T6+'"},
+      {"apply " + cube + " T0+T6+", "cannot read the steps at column 4: 'T6+'"},
+      {"apply " + cube + " \"R U Q\"", "cannot read the moves at column 5: 'Q'"},
+      {"apply " + cube + " \"(R U\"", "cannot read the moves at column 1: '('"},
+      {"apply --facelets=yes " + cube + " R", "option '--facelets' takes no value"},
+      {"solve --short --best -", "options '--best' and '--short' cannot be used together"},
+      {"solve --batch --describe -", "options '--batch' and '--describe' cannot be used together"},
+      {"solve --notation --describe -",
+       "options '--notation' and '--describe' cannot be used together"},
+      {"solve --batch --short --best -", "options '--best' and '--short' cannot be used together"},
+      {"scramble --notation --facelets",
+       "options '--notation' and '--facelets' cannot be used together"},
+      {"scramble --random-state --twists 3",
+       "options '--random-state' and '--twists' cannot be used together"},
+      {"scramble --random-state --seed x",
+       "option '--seed' needs a whole number from 0 to 4294967295, not 'x'"},
+      {"check --lang de -", "unknown language 'de' (en, nl, fr, it or 100 to 103)"},
+      {"facelets", "missing FILE"},
+      {"facelets a b", "unexpected argument 'b'"},
       {"check a b", "unexpected argument 'b'"},
       {"render " + cube, "missing OUT.png"},
       {"render " + cube + " out.png --drag 3", "'3' is not a drag A,B of whole pixels"},
@@ -218,6 +274,14 @@ TEST_F(CliTest, HelpAndVersion) {
     Result help = Run(form);
     EXPECT_EQ(help.code, 0) << form;
     EXPECT_NE(help.out.find("rotix-cli solve"), std::string::npos) << form;
+  }
+  const std::string help = Run("--help").out;
+  for (const char* named :
+       {"rotix-cli solve", "rotix-cli apply", "rotix-cli scramble", "rotix-cli check",
+        "rotix-cli facelets", "rotix-cli render", "--best", "--short", "--batch", "--notation",
+        "--describe", "--lang", "--facelets", "--seed", "--twists", "--random-state", "--size",
+        "--drag", "--version", "facelet string"}) {
+    EXPECT_NE(help.find(named), std::string::npos) << named;
   }
   Result version = Run("--version");
   EXPECT_EQ(version.code, 0);
@@ -309,6 +373,226 @@ TEST_F(CliTest, RenderSizeDrawsTheSameCubeLargerAndTheDesignedSizeByDefault) {
     EXPECT_NE(r.err.find("--size"), std::string::npos) << wrong;
     EXPECT_FALSE(fs::exists(dir_ / "x.png")) << wrong;
   }
+}
+
+// Every command that reads a cube takes a facelet string as well as a cube file.
+TEST_F(CliTest, FaceletStringsAreReadWhereverACubeIs) {
+  const TCube cube = ScrambledCube(8);
+  const std::string facelets = FormatFaceletString(cube);
+  const std::string asFile = WriteCube("c.cub", cube);
+  const std::string asText = Write("c.txt", "  " + facelets + " \r\n");
+  for (const std::string form : {"solve ", "solve --best ", "solve --short ", "check ",
+                                 "facelets ", "apply --facelets ", "solve --notation "}) {
+    const std::string tail = form.starts_with("apply") ? " \"R U\"" : "";
+    Result fromFile = Run(form + asFile + tail);
+    Result fromText = Run(form + asText + tail);
+    Result fromInput = Run(form + "-" + tail, facelets + "\n");
+    ASSERT_EQ(fromFile.code, 0) << form << fromFile.err;
+    EXPECT_EQ(fromText.out, fromFile.out) << form << fromText.err;
+    EXPECT_EQ(fromInput.out, fromFile.out) << form << fromInput.err;
+  }
+  EXPECT_EQ(Run("facelets " + asFile).out, facelets + "\n");
+  EXPECT_EQ(Run("apply " + asText + " \"\"").out, FormatCubeText(cube));
+  const fs::path png = dir_ / "c.png";
+  EXPECT_EQ(Run("render " + asText + " " + Quoted(png)).code, 0);
+  EXPECT_TRUE(fs::exists(png));
+}
+
+TEST_F(CliTest, RefusedFaceletStringsAndCubesWithoutOneLetterPerCentre) {
+  const struct {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"UUUU", "a facelet string has 54 letters, this one has 4"},
+      {std::string(kSolvedFacelets).replace(0, 1, "R"),
+       "a facelet string has nine of each letter, this one has 8 U"},
+      // Two lines are not a facelet string: the cube file reader judges them.
+      {std::string(kSolvedFacelets) + "\n" + kSolvedFacelets,
+       "'" + std::string(kSolvedFacelets) + "' is not a valid integer value"},
+  };
+  for (const auto& c : cases) {
+    for (const char* command : {"solve ", "check ", "facelets ", "solve --short "}) {
+      Result r = Run(command + Write("bad.txt", c.text));
+      EXPECT_EQ(r.code, 2) << command << c.text;
+      EXPECT_EQ(r.out, "") << command << c.text;
+      EXPECT_EQ(r.err, "rotix-cli: " + c.message + "\n") << command;
+    }
+  }
+  // A cube file whose centres repeat a colour is refused before its facelet string is asked.
+  TCube twoWhite;
+  twoWhite.GetSide(Side::Bottom).SetFacelet(4, 0);
+  twoWhite.GetSide(Side::Top).SetFacelet(0, 1);
+  const std::string file = WriteCube("two.cub", twoWhite);
+  for (const char* command : {"facelets ", "apply --facelets "}) {
+    Result r = Run(command + file + (std::string(command).starts_with("apply") ? " R" : ""));
+    EXPECT_EQ(r.code, 2) << command;
+    EXPECT_EQ(r.out, "") << command;
+    EXPECT_EQ(r.err, "rotix-cli: The centres of the cube must carry 6 different colours\n");
+  }
+}
+
+// Step text and notation name the same moves; apply takes either.
+TEST_F(CliTest, ApplyTakesStepTextOrNotation) {
+  const std::string file = WriteCube("s.cub", ScrambledCube(5));
+  const struct {
+    const char* steps;
+    const char* notation;
+  } cases[] = {
+      {"T0+", "U"},
+      {"T1-T22", "D' L2"},
+      {"T3+T4-T52", "F R' B2"},
+      {"R0+R2+R1+", "x y x'"},
+      {"R4+R4+", "y2"},
+      {"R2+T0+", "y U"},
+  };
+  for (const auto& c : cases) {
+    Result fromSteps = Run("apply " + file + " " + c.steps);
+    Result fromNotation = Run(std::string("apply ") + file + " \"" + c.notation + "\"");
+    ASSERT_EQ(fromSteps.code, 0) << c.steps << fromSteps.err;
+    ASSERT_EQ(fromNotation.code, 0) << c.notation << fromNotation.err;
+    EXPECT_EQ(fromNotation.out, fromSteps.out) << c.notation;
+    EXPECT_NE(fromSteps.out, FormatCubeText(ScrambledCube(5))) << c.steps;
+  }
+  const std::string solved = WriteCube("solved.cub", TCube());
+  EXPECT_EQ(Run("apply " + solved + " \"(R U R' U')6\"").out, FormatCubeText(TCube()));
+  EXPECT_EQ(Run("apply --facelets " + solved + " \"x2 x2\"").out,
+            std::string(kSolvedFacelets) + "\n");
+}
+
+// --notation writes the solution the solvers give as step text, and it solves the cube.
+TEST_F(CliTest, SolveNotationIsTheSameSolutionAndSolvesTheCube) {
+  for (int seed : {11, 12}) {
+    const TCube cube = ScrambledCube(seed);
+    const std::string file = WriteCube("c.cub", cube);
+    for (const std::string form : {"solve ", "solve --best ", "solve --short "}) {
+      Result steps = Run(form + file);
+      Result notation = Run(form + "--notation " + file);
+      ASSERT_EQ(notation.code, 0) << form << notation.err;
+      EXPECT_EQ(notation.out, StepsToNotation(FirstLine(steps.out)) + "\n") << form;
+      Result applied = Run("apply --facelets " + file + " \"" + FirstLine(notation.out) + "\"");
+      EXPECT_EQ(applied.out, std::string(kSolvedFacelets) + "\n") << form << seed;
+    }
+  }
+  EXPECT_EQ(Run("solve --notation " + WriteCube("solved.cub", TCube())).out, "\n");
+}
+
+TEST_F(CliTest, ShortSolutionsSolveInAtMostTwentyOneTurns) {
+  for (int seed : {1, 2, 3, 4}) {
+    Result scramble = Run("scramble --random-state --seed " + std::to_string(seed));
+    ASSERT_EQ(scramble.code, 0);
+    TCube cube;
+    ParseCubeText(scramble.out, cube);
+    Result solved = Run("solve --short -", scramble.out);
+    ASSERT_EQ(solved.code, 0) << solved.err;
+    const std::string line = FirstLine(solved.out);
+    ASSERT_TRUE(IsValidStepText(line)) << line;
+    EXPECT_EQ(line.find('R'), std::string::npos) << "face turns only: " << line;
+    EXPECT_LE(line.size() / 3, 21u) << line;
+    TCube replay = cube;
+    ApplySteps(replay, line);
+    EXPECT_TRUE(replay.IsSolved()) << "seed " << seed;
+
+    // One sentence per turn, half turns included.
+    Result described = Run("solve --short --describe --lang fr -", scramble.out);
+    EXPECT_EQ(Lines(described.out).size(), line.size() / 3);
+    if (line.find('2') != std::string::npos) {
+      EXPECT_NE(described.out.find(" deux spires."), std::string::npos) << described.out;
+    }
+  }
+  EXPECT_EQ(Run("solve --short " + WriteCube("solved.cub", TCube())).out, "\n");
+}
+
+// Batch output lines stand for input lines: each solves its own cube, whatever order the
+// threads finish in; empty lines for solved cubes, '!' and the reason for the others.
+TEST_F(CliTest, BatchAnswersEachLineInOrder) {
+  std::vector<TCube> cubes;
+  std::string input;
+  for (int seed = 0; seed < 40; ++seed) {
+    cubes.push_back(ScrambledCube(seed, seed % 7 == 0 ? 0 : 25));
+    input += FormatFaceletString(cubes.back()) + (seed % 5 == 0 ? "\r\n" : "\n");
+  }
+  const std::string flipped = FormatFaceletString(FlippedEdgeCube());
+  const std::string extra = flipped + "\n\n  \nUUU\n" + FormatCubeText(TCube()).substr(0, 1) + "\n";
+  const std::vector<std::string> extraAnswers = {
+      "! One edge is flipped in place: check each edge's colours.",
+      "! empty line: each line holds the facelet string of one cube",
+      "! empty line: each line holds the facelet string of one cube",
+      "! a facelet string has 54 letters, this one has 3",
+      "! a facelet string has 54 letters, this one has 1",
+  };
+  const std::string file = Write("batch.txt", input + extra);
+
+  for (const std::string form : {"", "--best ", "--short ", "--short --notation ", "--notation "}) {
+    Result r = Run("solve --batch " + form + file);
+    EXPECT_EQ(r.code, 1) << form;
+    EXPECT_EQ(r.err, "") << form;
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), cubes.size() + extraAnswers.size()) << form;
+    for (std::size_t i = 0; i < cubes.size(); ++i) {
+      if (cubes[i].IsSolved() && form.find("--best") == std::string::npos) {
+        EXPECT_EQ(lines[i], "") << form << i;
+      }
+      TCube replay = cubes[i];
+      ApplyMoves(replay, form.find("--notation") != std::string::npos ? ParseMoves(lines[i])
+                                                                      : MovesFromSteps(lines[i]));
+      EXPECT_TRUE(replay.IsSolved()) << form << " line " << i << ": " << lines[i];
+    }
+    for (std::size_t i = 0; i < extraAnswers.size(); ++i) {
+      EXPECT_EQ(lines[cubes.size() + i], extraAnswers[i]) << form;
+    }
+    // Solving side by side gives what one cube at a time gives (the short solver's
+    // process start is too slow to compare every line).
+    if (form.find("--short") != std::string::npos) continue;
+    for (std::size_t i = 0; i < cubes.size(); ++i) {
+      Result single = Run("solve " + form + "-", FormatFaceletString(cubes[i]));
+      EXPECT_EQ(lines[i], FirstLine(single.out)) << form << " line " << i;
+    }
+  }
+  // A batch of solvable cubes exits 0; the last line needs no line end.
+  Result good = Run("solve --batch --short -", FormatFaceletString(cubes[1]) + "\n" + kSolvedFacelets);
+  EXPECT_EQ(good.code, 0);
+  EXPECT_EQ(Lines(good.out).size(), 2u);
+  EXPECT_TRUE(good.out.ends_with("\n\n")) << good.out;
+  Result nothing = Run("solve --batch -", "");
+  EXPECT_EQ(nothing.code, 0);
+  EXPECT_EQ(nothing.out, "");
+  EXPECT_EQ(Run("solve --batch --lang nl -", flipped).out,
+            "! Een randstuk is omgedraaid: controleer de kleuren van elk randstuk.\n");
+}
+
+TEST_F(CliTest, RandomStateScramblesRepeatForASeedAndTheirNotationMakesTheCube) {
+  for (int seed : {7, 8}) {
+    const std::string n = std::to_string(seed);
+    Result a = Run("scramble --random-state --seed " + n);
+    ASSERT_EQ(a.code, 0) << a.err;
+    EXPECT_EQ(Run("scramble --random-state --seed=" + n).out, a.out);
+    TCube cube;
+    ParseCubeText(a.out, cube);
+    EXPECT_FALSE(cube.IsSolved());
+    EXPECT_EQ(Run("scramble --random-state --facelets --seed " + n).out,
+              FormatFaceletString(cube) + "\n");
+
+    const std::string sequence = FirstLine(Run("scramble --random-state --notation --seed " + n).out);
+    EXPECT_LE(ParseMoves(sequence).size(), 21u) << sequence;
+    Result made = Run("apply " + WriteCube("solved.cub", TCube()) + " \"" + sequence + "\"");
+    EXPECT_EQ(made.out, a.out) << sequence;
+  }
+  EXPECT_NE(Run("scramble --random-state --seed 7").out, Run("scramble --random-state --seed 8").out);
+  EXPECT_NE(Run("scramble --random-state --seed 7").out, Run("scramble --seed 7").out);
+}
+
+// The twists of the counted scramble, as notation, make its cube.
+TEST_F(CliTest, ScrambleNotationAndFaceletsDescribeTheScrambledCube) {
+  const std::string solved = WriteCube("solved.cub", TCube());
+  for (const std::string options : {"--seed 3", "--seed 4 --twists 60", "--seed 5 --twists 1"}) {
+    const std::string cube = Run("scramble " + options).out;
+    const std::string sequence = FirstLine(Run("scramble --notation " + options).out);
+    EXPECT_EQ(Run("apply " + solved + " \"" + sequence + "\"").out, cube) << options;
+    TCube parsed;
+    ParseCubeText(cube, parsed);
+    EXPECT_EQ(Run("scramble --facelets " + options).out, FormatFaceletString(parsed) + "\n");
+  }
+  EXPECT_EQ(Run("scramble --notation --twists 0").out, "\n");
 }
 
 }  // namespace
