@@ -39,12 +39,12 @@ ParsedArguments CommandSpec::Parse(const std::vector<std::string>& words) const 
     }
     const std::size_t equals = word.find('=');
     const std::string_view name = std::string_view(word).substr(0, equals);
-    auto spec = std::find_if(options.begin(), options.end(),
-                             [&](const OptionSpec& o) { return o.name == name; });
-    if (spec == options.end()) throw UsageError("unknown option " + Quote(name));
+    auto option = std::find_if(options.begin(), options.end(),
+                               [&](const OptionSpec& o) { return o.name == name; });
+    if (option == options.end()) throw UsageError("unknown option " + Quote(name));
 
     std::string value;
-    if (spec->valueName.empty()) {
+    if (option->valueName.empty()) {
       if (equals != std::string::npos) {
         throw UsageError("option " + Quote(name) + " takes no value");
       }
@@ -54,10 +54,10 @@ ParsedArguments CommandSpec::Parse(const std::vector<std::string>& words) const 
       value = words[++i];
     } else {
       throw UsageError("option " + Quote(name) + " needs a value " +
-                       std::string(spec->valueName));
+                       std::string(option->valueName));
     }
     auto& values = parsed.options_[std::string(name)];
-    if (!values.empty() && !spec->repeatable) {
+    if (!values.empty() && !option->repeatable) {
       throw UsageError("option " + Quote(name) + " given twice");
     }
     values.push_back(std::move(value));

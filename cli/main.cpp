@@ -315,19 +315,6 @@ int Apply(const ParsedArguments& args) {
   std::cout << (args.Has("--facelets") ? FormatFaceletString(cube) + "\n" : FormatCubeText(cube));
   return 0;
 }
-// The step text of ScrambledCube(seed, twists): the same draws, written as steps.
-std::string ScrambleSteps(std::uint32_t seed, int twists) {
-  std::mt19937 random(seed);
-  std::string steps;
-  for (int i = 0; i < twists; ++i) {
-    const std::uint32_t move = random() % 18;
-    steps += 'T';
-    steps += static_cast<char>('0' + move / 3);
-    steps += "+-2"[move % 3];
-  }
-  return steps;
-}
-
 int Scramble(const ParsedArguments& args) {
   RefuseTogether(args, "--notation", "--facelets");
   RefuseTogether(args, "--random-state", "--twists");

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "model/Kubus.h"
 
 // Applies `twists` random quarter or half turns of the outer sides; same seed, same cube.
 TCube ScrambledCube(std::uint32_t seed, int twists = 25);
+// The same twists as step text, "T<side><+|-|2>" each.
+std::string ScrambleSteps(std::uint32_t seed, int twists = 25);

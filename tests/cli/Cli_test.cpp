@@ -404,7 +404,7 @@ TEST_F(CliTest, RefusedFaceletStringsAndCubesWithoutOneLetterPerCentre) {
     std::string message;
   } cases[] = {
       {"UUUU", "a facelet string has 54 letters, this one has 4"},
-      {std::string(kSolvedFacelets).replace(0, 1, "R"),
+      {"R" + std::string(kSolvedFacelets).substr(1),
        "a facelet string has nine of each letter, this one has 8 U"},
       // Two lines are not a facelet string: the cube file reader judges them.
       {std::string(kSolvedFacelets) + "\n" + kSolvedFacelets,
