@@ -13,7 +13,8 @@ source "$(dirname "$0")/xsession.sh"
 "$cli" scramble --twists 0 >"$work/factory.cub" || fail "rotix-cli scramble"
 "$cli" scramble --seed 11 >"$work/scrambled.cub" || fail "rotix-cli scramble --seed"
 "$cli" apply "$work/factory.cub" R2+ >"$work/turned.cub" || fail "rotix-cli apply"
-for name in factory scrambled turned; do
+"$cli" apply "$work/turned.cub" "R U R' U' M2" >"$work/moved.cub" || fail "rotix-cli apply moves"
+for name in factory scrambled turned moved; do
   "$cli" render "$work/$name.cub" "$work/$name.png" || fail "rotix-cli render $name"
 done
 
@@ -71,7 +72,23 @@ xdotool key F12
 shot solved 2.5
 shows solved turned "F12 on the factory cube (one turn with code 2)"
 
+# Moves typed in the moves dialog end on the screen as the cube they give.
+xdotool key ctrl+m
+sleep 0.8
+xdotool type --delay 20 "R U R' U' M2"
+xdotool key Return
+shot after-moves 3
+shows after-moves moved "Twist > Moves with R U R' U' M2"
+
+# A scramble, then Undo: the screen shows the cube from before the scramble.
+xdotool key ctrl+r
+sleep 0.5
+xdotool key ctrl+z
+shot after-undo 4
+shows after-undo moved "Scramble then Undo"
+
 # The entry dialog: its picture is the square at (8, 8) of the dialog's client area.
+xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key ctrl+n
 dialog=""
 for _ in $(seq 50); do
@@ -122,4 +139,4 @@ for _ in $(seq 100); do
   kill -0 "$app_pid" 2>/dev/null || break
   sleep 0.1
 done
-echo "PASS: start-up, F7, Open, Reset Cube and F12 show what rotix-cli renders; drag, blink, click and Clear reach the screen"
+echo "PASS: start-up, F7, Open, Reset Cube, F12, Moves and Undo of a scramble show what rotix-cli renders; drag, blink, click and Clear reach the screen"
