@@ -1,5 +1,7 @@
 // rotix-cli: solve, check, scramble, replay and render cubes from the command line.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <atomic>
 #include <cstdint>
 #include <iostream>
@@ -87,16 +89,27 @@ struct Failure {
 
 // The whole of a file, or of standard input for "-"; `what` names the content in the
 // message for too large an input. Throws CubeFileError.
-std::string ReadInput(const std::string& path, std::size_t limit, const std::string& what) {
+// Everything a stream holds, up to `limit` bytes.
+std::string ReadStream(std::istream& in, std::size_t limit, const std::string& tooLarge) {
   std::string text;
-  if (path == "-") {
-    char buffer[4096];
-    while (std::cin.read(buffer, sizeof buffer) || std::cin.gcount() > 0) {
-      text.append(buffer, static_cast<std::size_t>(std::cin.gcount()));
-      if (text.size() > limit) throw CubeFileError("Standard input is too large for " + what);
-    }
-    return text;
+  char buffer[4096];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > limit) throw CubeFileError(tooLarge);
   }
+  return text;
+}
+
+std::string ReadInput(const std::string& path, std::size_t limit, const std::string& what) {
+  if (path == "-") return ReadStream(std::cin, limit, "Standard input is too large for " + what);
+  // A pipe such as the shell's <(...) is read as a stream: a command line may wait for it.
+  std::error_code error;
+  if (std::filesystem::is_fifo(path, error)) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw CubeFileError("Cannot open file " + path);
+    return ReadStream(in, limit, "File " + path + " is too large to be " + what);
+  }
+  std::string text;
   switch (ReadWholeFile(path, limit, text)) {
     case ReadFileStatus::Ok:
       break;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -396,6 +397,17 @@ TEST_F(CliTest, FaceletStringsAreReadWhereverACubeIs) {
   const fs::path png = dir_ / "c.png";
   EXPECT_EQ(Run("render " + asText + " " + Quoted(png)).code, 0);
   EXPECT_TRUE(fs::exists(png));
+}
+
+// A named pipe, as the shell's <(...) gives, is read like a file.
+TEST_F(CliTest, CubesAreReadFromPipes) {
+  const TCube cube = ScrambledCube(8);
+  const fs::path pipe = dir_ / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string writer = "(printf '%s\\n' " + FormatFaceletString(cube) + " >" + Quoted(pipe) + " &); ";
+  const Result fromPipe = Run("facelets " + Quoted(pipe), "", writer);
+  EXPECT_EQ(fromPipe.code, 0) << fromPipe.err;
+  EXPECT_EQ(fromPipe.out, FormatFaceletString(cube) + "\n");
 }
 
 TEST_F(CliTest, RefusedFaceletStringsAndCubesWithoutOneLetterPerCentre) {
