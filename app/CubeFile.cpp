@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "lang/FaceletTexts.h"
 #include "notation/Facelets.h"
 #include "platform/SafeFile.h"
 #include "platform/TextLines.h"
@@ -81,4 +82,8 @@ void ParseCubeOrFacelets(std::string_view text, TCube& cube) {
   } else {
     ParseCubeText(text, cube);
   }
+}
+
+std::string FaceletErrorText(const FaceletError& error, int languageCode) {
+  return FaceletMessage(error.Kind(), languageCode, error.First(), error.Second());
 }

@@ -29,3 +29,8 @@ void ReadCubeFile(const std::string& path, TCube& cube);
 // CubeFileError or FaceletError with the message of the matching reader and leaves the cube
 // as it was when the text is refused.
 void ParseCubeOrFacelets(std::string_view text, TCube& cube);
+
+class FaceletError;
+// A refused facelet string, or a cube that cannot be written as one, said in the language of
+// `languageCode` (English is the error's own message).
+std::string FaceletErrorText(const FaceletError& error, int languageCode);

@@ -23,6 +23,7 @@
 #include <array>
 #include <chrono>
 #include <random>
+#include <stdexcept>
 #include <string_view>
 
 #include "app/CubeDescription.h"
@@ -571,7 +572,11 @@ void TForm1::PlayMoves(const std::vector<Move>& moves) {
 }
 
 void TForm1::FileCopyCubeExecute() {
-  QGuiApplication::clipboard()->setText(ToQString(FormatFaceletString(GetCube())));
+  try {
+    QGuiApplication::clipboard()->setText(ToQString(FormatFaceletString(GetCube())));
+  } catch (const FaceletError& error) {
+    throw std::runtime_error(FaceletErrorText(error, LanguageCode));
+  }
 }
 
 void TForm1::FilePasteCubeExecute() {
@@ -581,7 +586,11 @@ void TForm1::FilePasteCubeExecute() {
 void TForm1::PasteCube(const std::string& text) {
   CompleteAnimation();
   // Throws before any facelet changes when the text is refused.
-  ParseCubeOrFacelets(text, *Cube);
+  try {
+    ParseCubeOrFacelets(text, *Cube);
+  } catch (const FaceletError& error) {
+    throw std::runtime_error(FaceletErrorText(error, LanguageCode));
+  }
   EndWalk();
   Observer->Draw();
   CubeReplaced();

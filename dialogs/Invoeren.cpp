@@ -18,6 +18,7 @@
 #include "lang/DiagnosisTexts.h"
 #include "lang/InvoerTexts.h"
 #include "model/Diagnosis.h"
+#include "notation/Facelets.h"
 #include "platform/qt/ColorPanel.h"
 #include "platform/qt/ImageCanvas.h"
 #include "platform/qt/PictureWidget.h"
@@ -394,7 +395,10 @@ void TInvoerForm::PasteCube(const std::string& text) {
   TCube pasted;
   try {
     ParseCubeOrFacelets(text, pasted);
-  } catch (const std::runtime_error& error) {
+  } catch (const FaceletError& error) {
+    StatusBar1->showMessage(ToQString(FaceletErrorText(error, LanguageCode)));
+    return;
+  } catch (const CubeFileError& error) {
     StatusBar1->showMessage(ToQString(error.what()));
     return;
   }

@@ -73,10 +73,6 @@ constexpr std::array kTexts = {
 constexpr std::array<std::string_view, 6> kColourRows = {"colour0", "colour1", "colour2",
                                                          "colour3", "colour4", "colour5"};
 
-void ReplaceFirst(std::string& text, std::string_view field, std::string_view value) {
-  const std::size_t at = text.find(field);
-  if (at != std::string::npos) text.replace(at, field.size(), value);
-}
 
 }  // namespace
 
@@ -86,8 +82,8 @@ std::string DiagnosisSentence(std::string_view codeName, int languageCode, int c
   if (codeName == "counts" && (colour < 0 || colour > 5)) codeName = "unknown-colour";
   std::string sentence(TextFor(kTexts, codeName, languageCode));
   if (codeName == "counts") {
-    ReplaceFirst(sentence, "{colour}", TextFor(kTexts, kColourRows[colour], languageCode));
-    ReplaceFirst(sentence, "{count}", std::to_string(count));
+    ReplaceField(sentence, "{colour}", TextFor(kTexts, kColourRows[colour], languageCode));
+    ReplaceField(sentence, "{count}", std::to_string(count));
   }
   return sentence;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "lang/Language.h"
@@ -18,4 +19,10 @@ constexpr std::string_view TextFor(std::span<const TextRow> table, std::string_v
     if (row.component == component) return Pick(row.texts, code);
   }
   return {};
+}
+
+// Puts `value` in place of the first `field` (such as "{count}") in `text`.
+inline void ReplaceField(std::string& text, std::string_view field, std::string_view value) {
+  const std::size_t at = text.find(field);
+  if (at != std::string::npos) text.replace(at, field.size(), value);
 }

@@ -42,7 +42,7 @@ std::string FormatFaceletString(const TCube& cube) {
   std::array<int, 6> centres{};
   for (int p = 0; p < 6; ++p) centres[p] = cube.GetSide(p).GetFacelet(4);
   if (!IsColorArrangement(centres)) {
-    throw FaceletError("the centres of the cube are not six different colours");
+    throw FaceletError("the centres of the cube are not six different colours", "centre-colours");
   }
   std::array<char, 6> letterOfColor{};
   for (int p = 0; p < 6; ++p) letterOfColor[centres[p]] = kPositionLetters[p];
@@ -53,9 +53,10 @@ std::string FormatFaceletString(const TCube& cube) {
     for (int f = 0; f < 9; ++f) {
       const int color = cube.GetSide(position).GetFacelet(f);
       if (color < 0 || color > 5) {
-        throw FaceletError("facelet " + std::to_string(f) + " of side " +
-                           std::to_string(position) + " has colour " + std::to_string(color) +
-                           ", which no centre has");
+        const std::string facelet = std::to_string(f), side = std::to_string(position);
+        throw FaceletError("facelet " + facelet + " of side " + side +
+                               " has a colour that no centre has",
+                           "facelet-colour", facelet, side);
       }
       text += letterOfColor[color];
     }
@@ -66,8 +67,8 @@ std::string FormatFaceletString(const TCube& cube) {
 void ParseFaceletString(std::string_view text, TCube& cube) {
   const std::vector<std::string_view> characters = Characters(Trimmed(text));
   if (characters.size() != kFacelets) {
-    throw FaceletError("a facelet string has 54 letters, this one has " +
-                       std::to_string(characters.size()));
+    const std::string count = std::to_string(characters.size());
+    throw FaceletError("a facelet string has 54 letters, this one has " + count, "length", count);
   }
   std::array<int, kFacelets> faces{};  // index into kFaceLetters
   std::array<int, 6> counts{};
@@ -75,24 +76,33 @@ void ParseFaceletString(std::string_view text, TCube& cube) {
     const std::size_t face =
         characters[i].size() == 1 ? kFaceLetters.find(characters[i][0]) : std::string_view::npos;
     if (face == std::string_view::npos) {
-      throw FaceletError("a facelet string has only the letters U R F D L B, letter " +
-                         std::to_string(i + 1) + " is '" + std::string(characters[i]) + "'");
+      const std::string place = std::to_string(i + 1);
+      const std::string found(characters[i]);
+      throw FaceletError("a facelet string has only the letters U R F D L B, letter " + place +
+                             " is '" + found + "'",
+                         "letter", place, found);
     }
     faces[i] = static_cast<int>(face);
     ++counts[face];
   }
   for (int face = 0; face < 6; ++face) {
     if (counts[face] != 9) {
-      throw FaceletError("a facelet string has nine of each letter, this one has " +
-                         std::to_string(counts[face]) + " " + kFaceLetters[face]);
+      const std::string count = std::to_string(counts[face]);
+      const std::string letter(1, kFaceLetters[face]);
+      throw FaceletError("a facelet string has nine of each letter, this one has " + count + " " +
+                             letter,
+                         "count", count, letter);
     }
   }
   std::array<bool, 6> centreSeen{};
   for (int face = 0; face < 6; ++face) {
     const int centre = faces[9 * face + 4];
     if (centreSeen[centre]) {
-      throw FaceletError("the centres of a facelet string are six different letters, this one "
-                         "has " + std::string(1, kFaceLetters[centre]) + " twice");
+      const std::string letter(1, kFaceLetters[centre]);
+      throw FaceletError(
+          "the centres of a facelet string are six different letters, this one has " + letter +
+              " twice",
+          "centres", letter);
     }
     centreSeen[centre] = true;
   }

@@ -9,14 +9,29 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "model/Kubus.h"
 
 // A facelet string that is refused, or a cube that cannot be written as one; what() is the
 // message shown.
+// Which check failed and what it found, so a window can say it in its own language:
+// `Kind()` is a row of lang/FaceletTexts, `First()` and `Second()` fill in {1} and {2}.
 class FaceletError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  FaceletError(const std::string& message, std::string kind, std::string first = {},
+               std::string second = {})
+      : std::runtime_error(message), kind_(std::move(kind)), first_(std::move(first)),
+        second_(std::move(second)) {}
+
+  const std::string& Kind() const { return kind_; }
+  const std::string& First() const { return first_; }
+  const std::string& Second() const { return second_; }
+
+ private:
+  std::string kind_;
+  std::string first_;
+  std::string second_;
 };
 
 // Letters name faces, so the letters of a cube whose centres are in other places than the

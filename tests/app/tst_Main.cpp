@@ -1211,6 +1211,11 @@ class TestMain : public QObject {
     QCOMPARE(errors[0], std::string("a facelet string has 54 letters, this one has 53"));
     QVERIFY(form.GetCube() == before);
     QVERIFY2(form.NextButton->isEnabled(), "a refused paste leaves the walk going");
+    // The refusal is said in the window's language.
+    Action(form, "FileNederlands")->trigger();
+    Action(form, "FilePasteCube")->trigger();
+    QCOMPARE(errors.size(), std::size_t{2});
+    QCOMPARE(errors[1], std::string("een reeks vlakjes heeft 54 letters, deze heeft er 53"));
   }
 
   void copySolutionPutsTheRestOfTheWalkInNotation() {

@@ -7,6 +7,7 @@
 #include "lang/AboutTexts.h"
 #include "lang/ConfigTexts.h"
 #include "lang/InvoerTexts.h"
+#include "lang/FaceletTexts.h"
 #include "lang/MainTexts.h"
 #include "lang/MovesTexts.h"
 #include "lang/StepTexts.h"
@@ -42,6 +43,8 @@ const TableCase kTables[] = {
       "ColorsText", "CentresText", "UnsolvableText", "ColorName0", "ColorName1", "ColorName2",
       "ColorName3", "ColorName4", "ColorName5", "ColorLeft", "PictureName"}},
     {"ConfigTexts", ConfigTexts, {"Title", "Label2", "Label3"}},
+    {"FaceletTexts", FaceletTexts,
+     {"length", "letter", "count", "centres", "centre-colours", "facelet-colour"}},
     {"MovesTexts", MovesTexts, {"Title", "Prompt", "OKButton", "CancelButton", "ReadError", "Empty"}},
     {"AboutTexts",
      AboutTexts,
