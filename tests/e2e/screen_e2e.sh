@@ -87,6 +87,14 @@ xdotool key ctrl+z
 shot after-undo 4
 shows after-undo moved "Scramble then Undo"
 
+# Paste Cube takes a facelet string from the clipboard.
+to_clipboard() { printf '%s' "$1" | xclip -selection clipboard 2>/dev/null; sleep 0.3; }
+to_clipboard "$("$cli" facelets "$work/scrambled.cub")"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key ctrl+v
+shot pasted
+shows pasted scrambled "File > Paste Cube of a facelet string"
+
 # The entry dialog: its picture is the square at (8, 8) of the dialog's client area.
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key ctrl+n
@@ -132,6 +140,18 @@ shot cleared 0.6
 crop cleared $((dlg_x + 8)) $((dlg_y + 8)) cleared-picture
 [ "$(orange_pixels cleared-picture)" = 0 ] || fail "Clear left entered colours on the screen"
 
+# Ctrl+V fills the whole dialog: within a blink period the picture is, at its "off" moment,
+# exactly the pasted cube as rotix-cli draws it.
+to_clipboard "$("$cli" facelets "$work/scrambled.cub")"
+xdotool key ctrl+v
+pasted_shown=no
+for k in 1 2 3; do
+  shot "dialog-paste$k" 0.25
+  crop "dialog-paste$k" $((dlg_x + 8)) $((dlg_y + 8)) "dialog-paste$k-picture"
+  [ "$(differing "dialog-paste$k-picture" scrambled)" = 0 ] && pasted_shown=yes
+done
+[ "$pasted_shown" = yes ] || fail "Ctrl+V in the entry dialog did not show the pasted cube"
+
 xdotool key Escape
 sleep 0.3
 xdotool key ctrl+x
@@ -139,4 +159,4 @@ for _ in $(seq 100); do
   kill -0 "$app_pid" 2>/dev/null || break
   sleep 0.1
 done
-echo "PASS: start-up, F7, Open, Reset Cube, F12, Moves and Undo of a scramble show what rotix-cli renders; drag, blink, click and Clear reach the screen"
+echo "PASS: start-up, F7, Open, Reset Cube, F12, Moves, Undo of a scramble and Paste show what rotix-cli renders; drag, blink, click, Clear and a paste in the entry dialog reach the screen"

@@ -2,7 +2,7 @@
 # folder. Source it after setting `rotix`; it sets work, DISPLAY, app_pid and window.
 # Exits 77 (skipped) where the tools or the X server are missing.
 
-for tool in Xvfb xdotool import compare convert; do
+for tool in Xvfb xdotool import compare convert xclip; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "skipped: $tool is not installed"
     exit 77
