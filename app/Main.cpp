@@ -293,7 +293,11 @@ void TForm1::BuildMenus() {
   QMenu* solveMenu = newMenu(bar, "SolveMenu");
   solveMenu->addAction(newAction("Solve", QKeySequence(Qt::Key_F12), [this] { SolveExecute(); }));
   solveMenu->addAction(newAction("SolveShort", QKeySequence(Qt::SHIFT | Qt::Key_F12), [this] { SolveShortExecute(); }));
-  solveMenu->addAction(newAction("SolveCopySolution", {}, [this] { SolveCopySolutionExecute(); }));
+  QAction* copySolution = newAction("SolveCopySolution", {}, [this] { SolveCopySolutionExecute(); });
+  solveMenu->addAction(copySolution);
+  // There is a solution to copy only while a walk goes on.
+  connect(solveMenu, &QMenu::aboutToShow, this,
+          [this, copySolution] { copySolution->setEnabled(Walking()); });
   bar->addMenu(solveMenu);
 
   QMenu* viewMenu = newMenu(bar, "ViewMenu");

@@ -1221,7 +1221,12 @@ class TestMain : public QObject {
   void copySolutionPutsTheRestOfTheWalkInNotation() {
     auto program = Start();
     TForm1& form = program->form;
+    auto* solveMenu = form.findChild<QMenu*>("SolveMenu");
+    emit solveMenu->aboutToShow();
+    QVERIFY(!Action(form, "SolveCopySolution")->isEnabled());
     StartWalk(form);
+    emit solveMenu->aboutToShow();
+    QVERIFY(Action(form, "SolveCopySolution")->isEnabled());
     QTest::mouseClick(form.NextButton, Qt::LeftButton);
     Action(form, "SolveCopySolution")->trigger();
     const std::string rest = form.GetSolutionText().substr(3 * form.GetStepIndex());
