@@ -18,7 +18,8 @@ TMovesForm::TMovesForm(QWidget* owner) : QDialog(owner) {
   Prompt->setWordWrap(true);
   MovesEdit = new QLineEdit(this);
   MovesEdit->setObjectName("MovesEdit");
-  MovesEdit->setMinimumWidth(360);
+  // Wide enough for the prompt with its examples on one line in every language.
+  MovesEdit->setMinimumWidth(470);
   Prompt->setBuddy(MovesEdit);
   ErrorLabel = new QLabel(this);
   ErrorLabel->setObjectName("ErrorLabel");
