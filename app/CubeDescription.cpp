@@ -2,7 +2,7 @@
 
 #include "lang/MainTexts.h"
 
-std::string DescribeCube(const TCube& cube, int languageCode) {
+std::string DescribeCube(const Cube& cube, int languageCode) {
   const auto words = CubeWords();
   std::string text;
   for (int p = 0; p < 6; ++p) {

@@ -4,6 +4,6 @@
 
 #include <string>
 
-#include "model/Kubus.h"
+#include "model/Cube.h"
 
-std::string DescribeCube(const TCube& cube, int languageCode);
+std::string DescribeCube(const Cube& cube, int languageCode);

@@ -16,7 +16,7 @@ constexpr std::size_t kMaxCubeFileBytes = 1 << 20;
 
 }  // namespace
 
-std::string FormatCubeText(const TCube& cube) {
+std::string FormatCubeText(const Cube& cube) {
   std::string text;
   text.reserve(3 * kFacelets);
   for (int p = 0; p < 6; ++p) {
@@ -28,7 +28,7 @@ std::string FormatCubeText(const TCube& cube) {
   return text;
 }
 
-void ParseCubeText(std::string_view text, TCube& cube) {
+void ParseCubeText(std::string_view text, Cube& cube) {
   const std::vector<std::string_view> lines = SplitLines(text);
   std::array<int, kFacelets> colors{};
   for (int i = 0; i < kFacelets; ++i) {
@@ -57,13 +57,13 @@ void ParseCubeText(std::string_view text, TCube& cube) {
   }
 }
 
-void WriteCubeFile(const std::string& path, const TCube& cube) {
+void WriteCubeFile(const std::string& path, const Cube& cube) {
   if (!WriteFileAtomically(path, FormatCubeText(cube))) {
     throw CubeFileError("Cannot create file " + path);
   }
 }
 
-void ReadCubeFile(const std::string& path, TCube& cube) {
+void ReadCubeFile(const std::string& path, Cube& cube) {
   std::string text;
   switch (ReadWholeFile(path, kMaxCubeFileBytes, text)) {
     case ReadFileStatus::Ok:
@@ -76,7 +76,7 @@ void ReadCubeFile(const std::string& path, TCube& cube) {
   ParseCubeText(text, cube);
 }
 
-void ParseCubeOrFacelets(std::string_view text, TCube& cube) {
+void ParseCubeOrFacelets(std::string_view text, Cube& cube) {
   if (LooksLikeFaceletString(text)) {
     ParseFaceletString(text, cube);
   } else {

@@ -39,8 +39,8 @@ std::vector<Turn> TurnsOfMoves(std::span<const Move> moves) {
   return turns;
 }
 
-Command ColorCommand(const TCube& cube, std::span<const Turn> turns) {
-  TCube copy = cube;
+Command ColorCommand(const Cube& cube, std::span<const Turn> turns) {
+  Cube copy = cube;
   Command command;
   for (Turn turn : turns) {
     Turn named = turn;

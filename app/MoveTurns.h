@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/History.h"
-#include "model/Kubus.h"
+#include "model/Cube.h"
 #include "notation/Move.h"
 
 // Quarter turns of the outer layers and whole-cube rotations with the same effect as the
@@ -15,4 +15,4 @@ std::vector<Turn> TurnsOfMoves(std::span<const Move> moves);
 
 // The same turns as a command of the history, its twists named by the colour of the centre
 // each layer has when the turn comes, starting from `cube`.
-Command ColorCommand(const TCube& cube, std::span<const Turn> turns);
+Command ColorCommand(const Cube& cube, std::span<const Turn> turns);

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "model/Kubus.h"
+#include "model/Cube.h"
 #include "platform/SafeFile.h"
 
 namespace {

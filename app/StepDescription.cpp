@@ -2,7 +2,7 @@
 
 #include "lang/StepTexts.h"
 
-std::string DescribeStep(std::string_view step, int languageCode, const TCube& cube) {
+std::string DescribeStep(std::string_view step, int languageCode, const Cube& cube) {
   const StepTexts& texts = StepTextsFor(LanguageFromCode(languageCode));
   auto at = [&](std::size_t i) { return i < step.size() ? step[i] : '\0'; };
   const char kind = at(0);

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/Kubus.h"
+#include "model/Cube.h"
 
 // A twist names its side by the colour now at that side's centre in `cube`.
 // languageCode: 101 Dutch, 102 French, 103 Italian, anything else English. UTF-8 text.
-std::string DescribeStep(std::string_view step, int languageCode, const TCube& cube);
+std::string DescribeStep(std::string_view step, int languageCode, const Cube& cube);

@@ -54,7 +54,7 @@ constexpr std::array kCaptions = {
             {"Oplossen in &minste draaien", "Solve in &Fewest Twists",
              "Résoudre en &moins de rotations", "Risolvi con &meno rotazioni"}},
     TextRow{"SolveCopySolution",
-            {"Oplossing &kopiëren", "&Copy Solution", "&Copier la solution",
+            {"LayerSolver &kopiëren", "&Copy Solution", "&Copier la solution",
              "&Copia soluzione"}},
     TextRow{"ViewMenu", {"&Beeld", "&View", "&Vue", "&Vista"}},
     TextRow{"ResetView",

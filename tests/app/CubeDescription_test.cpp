@@ -6,7 +6,7 @@
 namespace {
 
 TEST(DescribeCube, EachSideItsPositionAndNineColoursRowByRow) {
-  TCube cube;
+  Cube cube;
   cube.GetSide(Side::Front).SetFacelet(2, 4);
   cube.GetSide(Side::Front).SetFacelet(7, 6);  // not entered yet
   EXPECT_EQ(DescribeCube(cube, 100),
@@ -19,7 +19,7 @@ TEST(DescribeCube, EachSideItsPositionAndNineColoursRowByRow) {
 }
 
 TEST(DescribeCube, InTheWindowsLanguage) {
-  const TCube cube;
+  const Cube cube;
   const struct {
     int code;
     const char* start;

@@ -11,7 +11,7 @@
 namespace {
 
 // One line per facelet, position by position, as the file holds them.
-std::vector<std::string> LinesOf(const TCube& cube) {
+std::vector<std::string> LinesOf(const Cube& cube) {
   std::vector<std::string> lines;
   for (int p = 0; p < 6; ++p) {
     for (int f = 0; f < 9; ++f) lines.push_back(std::to_string(cube.GetSide(p).GetFacelet(f)));
@@ -19,7 +19,7 @@ std::vector<std::string> LinesOf(const TCube& cube) {
   return lines;
 }
 
-std::vector<std::string> FactoryLines() { return LinesOf(TCube()); }
+std::vector<std::string> FactoryLines() { return LinesOf(Cube()); }
 
 std::string Join(const std::vector<std::string>& lines, std::string_view br) {
   std::string text;
@@ -27,8 +27,8 @@ std::string Join(const std::vector<std::string>& lines, std::string_view br) {
   return text;
 }
 
-TCube Scrambled() {
-  TCube cube;
+Cube Scrambled() {
+  Cube cube;
   cube.TwistLayer(0, 1, 1);
   cube.TwistLayer(3, 0, 1);
   cube.TwistLayer(7, 1, 1);
@@ -38,7 +38,7 @@ TCube Scrambled() {
 }
 
 TEST(CubeFile, FactoryCubeIsNineLinesOfEachCodeIn162Bytes) {
-  const std::string text = FormatCubeText(TCube());
+  const std::string text = FormatCubeText(Cube());
   EXPECT_EQ(text.size(), 162u);
   std::string expected;
   for (char code = '0'; code <= '5'; ++code) {
@@ -51,18 +51,18 @@ TEST(CubeFile, SavingAndOpeningRestoresEveryFaceletAndReplacesTheOldFile) {
   TempDir dir;
   const std::string path = dir.File("cube.cub");
   WriteBytes(path, std::string(500, 'x'));
-  const TCube scrambled = Scrambled();
+  const Cube scrambled = Scrambled();
   WriteCubeFile(path, scrambled);
   EXPECT_EQ(std::filesystem::file_size(path), 162u);
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"cube.cub"});  // no temporary left
 
-  TCube read;
+  Cube read;
   ReadCubeFile(path, read);
   EXPECT_EQ(read, scrambled);
 }
 
 TEST(CubeFile, ReadsOtherLineBreaksAndIgnoresLinesAfterThe54th) {
-  const TCube scrambled = Scrambled();
+  const Cube scrambled = Scrambled();
   const std::vector<std::string> lines = LinesOf(scrambled);
   std::string lfNoFinalBreak = Join(lines, "\n");
   lfNoFinalBreak.pop_back();
@@ -71,7 +71,7 @@ TEST(CubeFile, ReadsOtherLineBreaksAndIgnoresLinesAfterThe54th) {
 
   for (const std::string& text :
        {Join(lines, "\n"), Join(lines, "\r"), lfNoFinalBreak, Join(sixty, "\r\n")}) {
-    TCube cube;
+    Cube cube;
     ParseCubeText(text, cube);
     EXPECT_EQ(cube, scrambled);
   }
@@ -113,9 +113,9 @@ TEST(CubeFile, RefusedTextLeavesTheCubeAsItWas) {
       {"bad line before missing", WithLine(2, "x").substr(0, 30),
        "'x' is not a valid integer value"},
   };
-  const TCube before = Scrambled();
+  const Cube before = Scrambled();
   for (const Refusal& c : cases) {
-    TCube cube = before;
+    Cube cube = before;
     try {
       ParseCubeText(c.text, cube);
       ADD_FAILURE() << c.name << ": accepted";
@@ -127,13 +127,13 @@ TEST(CubeFile, RefusedTextLeavesTheCubeAsItWas) {
 }
 
 TEST(CubeFile, AcceptsBlanksAroundACodeAndAnExplicitSign) {
-  TCube cube = Scrambled();
+  Cube cube = Scrambled();
   std::vector<std::string> lines = FactoryLines();
   lines[0] = " 0 ";
   lines[9] = "+1";
   lines[18] = "\t2";
   ParseCubeText(Join(lines, "\r\n"), cube);
-  EXPECT_EQ(cube, TCube());
+  EXPECT_EQ(cube, Cube());
 }
 
 TEST(CubeFile, FilesThatCannotBeOpenedOrCreated) {
@@ -142,7 +142,7 @@ TEST(CubeFile, FilesThatCannotBeOpenedOrCreated) {
   const std::string huge = dir.File("huge.cub");
   WriteBytes(huge, Join(FactoryLines(), "\r\n") + std::string(2 << 20, '\n'));
 
-  const TCube before = Scrambled();
+  const Cube before = Scrambled();
   struct Case {
     std::string path;
     std::string message;
@@ -153,7 +153,7 @@ TEST(CubeFile, FilesThatCannotBeOpenedOrCreated) {
       {huge, "File " + huge + " is too large to be a cube file"},
   };
   for (const Case& c : reads) {
-    TCube cube = before;
+    Cube cube = before;
     try {
       ReadCubeFile(c.path, cube);
       ADD_FAILURE() << c.path << ": read";

@@ -16,25 +16,25 @@ constexpr const char* kSolved = "UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBB
 // the other languages carry the same findings.
 TEST(FaceletErrorText, EnglishIsTheErrorsOwnMessageAndEveryLanguageNamesTheFinding) {
   const std::string solved = kSolved;
-  TCube centres;
+  Cube centres;
   centres.GetSide(Side::Front).SetFacelet(4, 0);
-  TCube foreign;
+  Cube foreign;
   foreign.GetSide(Side::Left).SetFacelet(2, 7);
   const struct {
     const char* kind;
     std::function<void()> refuse;
     std::string finding;
   } cases[] = {
-      {"length", [&] { TCube c; ParseFaceletString("UUU", c); }, "3"},
-      {"letter", [&] { TCube c; ParseFaceletString(std::string(solved).replace(4, 1, 1, 'X'), c); }, "'X'"},
-      {"count", [&] { TCube c; ParseFaceletString(std::string(solved).replace(0, 1, 1, 'R'), c); }, "8 U"},
+      {"length", [&] { Cube c; ParseFaceletString("UUU", c); }, "3"},
+      {"letter", [&] { Cube c; ParseFaceletString(std::string(solved).replace(4, 1, 1, 'X'), c); }, "'X'"},
+      {"count", [&] { Cube c; ParseFaceletString(std::string(solved).replace(0, 1, 1, 'R'), c); }, "8 U"},
       {"centres",
        [&] {
          // Nine of each letter still, but U at the centres of R and F.
          std::string twice = solved;
          std::swap(twice[4], twice[13]);
          std::swap(twice[22], twice[3]);
-         TCube c;
+         Cube c;
          ParseFaceletString(twice, c);
        },
        "U"},

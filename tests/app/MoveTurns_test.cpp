@@ -10,7 +10,7 @@ namespace {
 
 // Replays a colour-named command the way the window does: each twist goes to the layer
 // whose centre has that colour when its turn comes.
-void ReplayColorCommand(TCube& cube, const Command& command) {
+void ReplayColorCommand(Cube& cube, const Command& command) {
   for (Turn turn : command) {
     if (!turn.rotation) turn.code = cube.FindSideByColor(turn.code);
     ApplyTurn(cube, turn);
@@ -27,14 +27,14 @@ TEST(MoveTurns, ShownTurnsGiveTheCubeTheMovesGive) {
       moves.push_back(Move{static_cast<MoveKind>(random() % kMoveKindCount),
                            static_cast<int>(random() % 3) + 1});
     }
-    TCube expected;
+    Cube expected;
     ApplyMoves(expected, moves);
-    TCube shown;
+    Cube shown;
     for (const Turn& turn : TurnsOfMoves(moves)) ApplyTurn(shown, turn);
     ASSERT_TRUE(shown == expected) << FormatMoves(moves);
 
-    TCube replayed;
-    ReplayColorCommand(replayed, ColorCommand(TCube(), TurnsOfMoves(moves)));
+    Cube replayed;
+    ReplayColorCommand(replayed, ColorCommand(Cube(), TurnsOfMoves(moves)));
     ASSERT_TRUE(replayed == expected) << FormatMoves(moves);
   }
 }

@@ -26,7 +26,7 @@ TEST(DescribeStep, FactoryCubeInEachLanguage) {
       // Only '2' and '+' have their own suffix; anything else reads counter-clockwise.
       {"T5x", 100, "Twist green side counter clockwise."},
   };
-  const TCube cube;
+  const Cube cube;
   for (const Case& c : cases) {
     EXPECT_EQ(DescribeStep(c.step, c.code, cube), c.sentence) << c.step << " " << c.code;
   }
@@ -44,18 +44,18 @@ TEST(DescribeStep, RotationsInEachLanguage) {
       {"R22", 103, "Rotazone due giri a sinistra"},
       {"R3+", 100, "Rotate cube to the "},  // codes 3 and 5 have no direction word
   };
-  const TCube cube;
+  const Cube cube;
   for (const Case& c : cases) {
     EXPECT_EQ(DescribeStep(c.step, c.code, cube), c.sentence) << c.step << " " << c.code;
   }
 }
 
 TEST(DescribeStep, NamesTheSideByTheColourNowAtItsCentre) {
-  TCube cube;
+  Cube cube;
   cube.RotateCube(0);  // the Bottom (yellow) comes to the Front
   EXPECT_EQ(DescribeStep("T3+", 100, cube), "Twist yellow side clockwise.");
 
-  TCube odd;
+  Cube odd;
   odd.GetSide(Side::Front).SetFacelet(4, 7);
   EXPECT_EQ(DescribeStep("T3+", 100, odd), "Twist  side clockwise.");
   EXPECT_EQ(DescribeStep("T32", 101, odd), "Draai  kant twee slagen.");

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "model/Scramble.h"
-#include "solver/Oplossing.h"
+#include "solver/LayerSolver.h"
 
 namespace {
 
-TCube Applied(TCube cube, const std::vector<Turn>& turns) {
+Cube Applied(Cube cube, const std::vector<Turn>& turns) {
   for (Turn turn : turns) ApplyTurn(cube, turn);
   return cube;
 }
@@ -51,21 +51,21 @@ TEST(Walk, ForwardGivesTheTwistAndTheRotationsAfterIt) {
 // walking to the end solves the cube.
 TEST(Walk, BackUndoesForwardAndTheEndIsTheSolvedCube) {
   for (std::uint32_t seed : {3u, 7u, 12u, 40u}) {
-    TCube cube = ScrambledCube(seed);
-    const Oplossing solution(cube);
+    Cube cube = ScrambledCube(seed);
+    const LayerSolver solution(cube);
     ASSERT_GT(solution.GetStepCount(), 0) << "seed " << seed;
     Walk walk(solution.GetSteps());
     cube = Applied(cube, walk.PassRotations());
     int done = 0;
     while (walk.Active()) {
-      const TCube before = cube;
+      const Cube before = cube;
       cube = Applied(cube, walk.Forward());
       ++done;
       if (walk.Active()) {
         EXPECT_EQ(walk.Progress(), done + 1);
       }
       EXPECT_TRUE(walk.CanGoBack());
-      const TCube after = cube;
+      const Cube after = cube;
       cube = Applied(cube, walk.Back());
       EXPECT_EQ(cube, before) << "seed " << seed << " twist " << done;
       EXPECT_EQ(walk.TwistsDone(), done - 1);

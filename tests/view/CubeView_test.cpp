@@ -1,4 +1,4 @@
-#include "view/Waarnemer.h"
+#include "view/CubeView.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +26,9 @@ Point Centroid(const Quad& q) {
 }
 
 TEST(WaarnemerProjection, DefaultOrientationProjectsCornersToKnownPixels) {
-  TCube cube;
+  Cube cube;
   RecordingCanvas canvas;
-  Waarnemer observer(cube, canvas);
+  CubeView observer(cube, canvas);
   const std::array<Point, 8> expected = {{
       {93, 150}, {31, 201}, {156, 227}, {218, 176}, {93, 22}, {31, 73}, {156, 99}, {218, 48},
   }};
@@ -51,11 +51,11 @@ TEST(WaarnemerProjection, DefaultOrientationProjectsCornersToKnownPixels) {
 // Any side: the same projection scaled about the picture's centre, the square cleared
 // whole; at 250 exactly the designed points.
 TEST(WaarnemerProjection, OtherSidesScaleTheDesignedProjection) {
-  TCube cube;
+  Cube cube;
   RecordingCanvas canvas;
-  Waarnemer designed(cube, canvas);
+  CubeView designed(cube, canvas);
   for (int side : {500, 1000, 125, 333}) {
-    Waarnemer observer(cube, canvas, side);
+    CubeView observer(cube, canvas, side);
     EXPECT_EQ(observer.GetSide(), side);
     for (int k = 0; k < 8; ++k) {
       const Vector corner = cube.GetCornerPoint(k);
@@ -77,9 +77,9 @@ TEST(WaarnemerProjection, OtherSidesScaleTheDesignedProjection) {
 }
 
 TEST(WaarnemerDrawing, ConstructorClearsTheSquareThenDrawsTopFrontRight) {
-  TCube cube;
+  Cube cube;
   RecordingCanvas canvas(0x123456);
-  Waarnemer observer(cube, canvas);
+  CubeView observer(cube, canvas);
 
   const auto& calls = canvas.Calls();
   ASSERT_GE(calls.size(), 4u);
@@ -118,9 +118,9 @@ TEST(WaarnemerDrawing, ConstructorClearsTheSquareThenDrawsTopFrontRight) {
 TEST(WaarnemerPicking, MiddleOfEachDrawnFaceletIsThatFacelet) {
   const std::vector<std::pair<int, int>> drags = {{0, 0}, {60, -20}, {-90, 40}, {150, 70}};
   for (const auto& [a, b] : drags) {
-    TCube cube;
+    Cube cube;
     RecordingCanvas canvas;
-    Waarnemer observer(cube, canvas);
+    CubeView observer(cube, canvas);
     observer.RotateView(a, b);
     canvas.Clear();
     observer.Draw();
@@ -146,9 +146,9 @@ TEST(WaarnemerPicking, MiddleOfEachDrawnFaceletIsThatFacelet) {
 }
 
 TEST(WaarnemerDrawing, SideAtGrazingAngleIsNotDrawn) {
-  TCube cube;
+  Cube cube;
   RecordingCanvas canvas;
-  Waarnemer observer(cube, canvas);
+  CubeView observer(cube, canvas);
   const Vector r = MakeVector(0, 1, 0);
   const Vector u = MakeVector(-1, 0, 0);
 
@@ -163,13 +163,13 @@ TEST(WaarnemerDrawing, SideAtGrazingAngleIsNotDrawn) {
 }
 
 TEST(WaarnemerDrawing, CodesOutsideTheSixColoursArePaintedAsGiven) {
-  TCube cube;
+  Cube cube;
   cube.GetSide(Side::Front).SetFacelet(0, 6);
   cube.GetSide(Side::Front).SetFacelet(1, 7);
   cube.GetSide(Side::Front).SetFacelet(2, 9);   // foreign code: shown as not entered
   cube.GetSide(Side::Front).SetFacelet(3, -1);
   RecordingCanvas canvas;
-  Waarnemer observer(cube, canvas);
+  CubeView observer(cube, canvas);
   const auto polygons = canvas.Polygons();
   EXPECT_EQ(polygons[11].fill, kGrey);
   EXPECT_EQ(polygons[12].fill, kBlack);
@@ -182,9 +182,9 @@ TEST(WaarnemerDrawing, CodesOutsideTheSixColoursArePaintedAsGiven) {
 }
 
 TEST(WaarnemerView, DragTurnsTheViewAndResetRestoresItExactly) {
-  TCube cube;
+  Cube cube;
   RecordingCanvas canvas;
-  Waarnemer observer(cube, canvas);
+  CubeView observer(cube, canvas);
   const Vector eye = observer.GetEye();
   const Vector right = observer.GetRight();
   const Vector up = observer.GetUp();
@@ -211,10 +211,10 @@ TEST(WaarnemerView, DragTurnsTheViewAndResetRestoresItExactly) {
 }
 
 TEST(WaarnemerView, OneLargeMoveTurnsLessThanManySmallOnes) {
-  TCube cube;
+  Cube cube;
   RecordingCanvas canvas;
-  Waarnemer once(cube, canvas);
-  Waarnemer stepwise(cube, canvas);
+  CubeView once(cube, canvas);
+  CubeView stepwise(cube, canvas);
   const Vector eye = once.GetEye();
   once.RotateView(100, 0);
   for (int i = 0; i < 100; ++i) stepwise.RotateView(1, 0);
@@ -223,9 +223,9 @@ TEST(WaarnemerView, OneLargeMoveTurnsLessThanManySmallOnes) {
 }
 
 TEST(WaarnemerView, SetSpeedClampsToOneToTen) {
-  TCube cube;
+  Cube cube;
   RecordingCanvas canvas;
-  Waarnemer observer(cube, canvas);
+  CubeView observer(cube, canvas);
   EXPECT_EQ(observer.GetSpeed(), 1);
   const std::array<std::pair<int, int>, 7> cases = {
       {{0, 1}, {11, 10}, {-5, 1}, {1, 1}, {10, 10}, {7, 7}, {1000, 10}}};
@@ -241,7 +241,7 @@ struct FrameLog {
   static inline std::vector<int> pauses;
   static void RecordPause(int ms) { pauses.push_back(ms); }
 
-  FrameLog(RecordingCanvas& canvas, const Waarnemer& observer) {
+  FrameLog(RecordingCanvas& canvas, const CubeView& observer) {
     pauses.clear();
     SetPauseHandler(&FrameLog::RecordPause);
     canvas.onRepaint = [this, &observer] { angles.push_back(observer.GetTurnAngle()); };
@@ -259,9 +259,9 @@ class AnimationSpeed : public testing::TestWithParam<SpeedRow> {};
 
 TEST_P(AnimationSpeed, TwistFramesRunUpToNinetyDegrees) {
   const SpeedRow row = GetParam();
-  TCube cube;
+  Cube cube;
   RecordingCanvas canvas;
-  Waarnemer observer(cube, canvas);
+  CubeView observer(cube, canvas);
   observer.SetSpeed(row.speed);
   FrameLog log(canvas, observer);
 
@@ -272,16 +272,16 @@ TEST_P(AnimationSpeed, TwistFramesRunUpToNinetyDegrees) {
   EXPECT_EQ(log.angles.back(), row.lastTwistAngle);
   EXPECT_EQ(log.pauses, std::vector<int>(row.frames, 10));
   EXPECT_EQ(observer.GetTurnAngle(), 0);
-  TCube twisted;
+  Cube twisted;
   twisted.TwistLayer(Side::Front, 1, 1);
   EXPECT_EQ(cube, twisted);
 }
 
 TEST_P(AnimationSpeed, RotationFramesStartAtZeroAndStopBelowNinety) {
   const SpeedRow row = GetParam();
-  TCube cube;
+  Cube cube;
   RecordingCanvas canvas;
-  Waarnemer observer(cube, canvas);
+  CubeView observer(cube, canvas);
   observer.SetSpeed(row.speed);
   FrameLog log(canvas, observer);
 
@@ -292,7 +292,7 @@ TEST_P(AnimationSpeed, RotationFramesStartAtZeroAndStopBelowNinety) {
   EXPECT_LT(log.angles.back(), 90);
   EXPECT_EQ(log.pauses, std::vector<int>(row.frames, 10));
   EXPECT_EQ(observer.GetTurnAngle(), 0);
-  TCube rotated;
+  Cube rotated;
   rotated.RotateCube(2);
   EXPECT_EQ(cube, rotated);
 }
@@ -307,9 +307,9 @@ INSTANTIATE_TEST_SUITE_P(SpeedTable, AnimationSpeed,
 
 TEST(WaarnemerAnimation, AngleSignsPerSideAndRotationCode) {
   NoPauseScope noPause;
-  TCube cube;
+  Cube cube;
   RecordingCanvas canvas;
-  Waarnemer observer(cube, canvas);
+  CubeView observer(cube, canvas);
   observer.SetSpeed(10);
   std::vector<int> angles;
   canvas.onRepaint = [&] { angles.push_back(observer.GetTurnAngle()); };
@@ -333,11 +333,11 @@ TEST(WaarnemerAnimation, AngleSignsPerSideAndRotationCode) {
 }
 
 TEST(WaarnemerAnimation, TwistOfAPositionOutsideTheCubeDoesNothing) {
-  TCube cube;
+  Cube cube;
   cube.TwistLayer(Side::Top, 1, 1);
-  const TCube before = cube;
+  const Cube before = cube;
   RecordingCanvas canvas;
-  Waarnemer observer(cube, canvas);
+  CubeView observer(cube, canvas);
   for (int p : {-1, 6, 7, 100}) {
     canvas.Clear();
     observer.AnimateTwist(p, true);
@@ -349,9 +349,9 @@ TEST(WaarnemerAnimation, TwistOfAPositionOutsideTheCubeDoesNothing) {
 
 TEST(WaarnemerAnimation, DrawingAfterAnAnimationEqualsAPlainDrawOfTheChangedCube) {
   NoPauseScope noPause;
-  TCube cube;
+  Cube cube;
   RecordingCanvas canvas;
-  Waarnemer observer(cube, canvas);
+  CubeView observer(cube, canvas);
   observer.SetSpeed(7);
   std::size_t afterLastFrame = 0;
   canvas.onRepaint = [&] { afterLastFrame = canvas.Calls().size(); };
@@ -360,11 +360,11 @@ TEST(WaarnemerAnimation, DrawingAfterAnAnimationEqualsAPlainDrawOfTheChangedCube
   const std::vector<RecordingCanvas::Call> lastDraw(canvas.Calls().begin() + afterLastFrame,
                                                     canvas.Calls().end());
 
-  TCube changed;
+  Cube changed;
   changed.TwistLayer(Side::Back, 0, 1);
   changed.RotateCube(0);
   RecordingCanvas plain;
-  Waarnemer reference(changed, plain);
+  CubeView reference(changed, plain);
   ASSERT_EQ(lastDraw.size(), plain.Calls().size());
   for (std::size_t k = 0; k < lastDraw.size(); ++k) {
     EXPECT_EQ(lastDraw[k].op, plain.Calls()[k].op);
@@ -382,9 +382,9 @@ TEST(WaarnemerAnimation, TheBlockNearerTheViewerIsDrawnLast) {
   // Front: the still block (Top rows 0..1, the black cut face, Right columns 1..2) first.
   // Back faces away: its layer (Top row 0, cut face, Right column 2) first.
   for (Row row : {Row{Side::Front, 15}, Row{Side::Back, 9}}) {
-    TCube cube;
+    Cube cube;
     RecordingCanvas canvas;
-    Waarnemer observer(cube, canvas);
+    CubeView observer(cube, canvas);
     observer.SetSpeed(10);
     std::vector<RecordingCanvas::Call> frame;
     canvas.Clear();
@@ -403,7 +403,7 @@ TEST(WaarnemerAnimation, TheBlockNearerTheViewerIsDrawnLast) {
 
 // A facelet turns with the layer of p when its centre lies beyond the cut at 1/3 along
 // p's normal; that follows from the cube's geometry alone.
-bool InLayer(const TCube& cube, int s, int facelet, int p) {
+bool InLayer(const Cube& cube, int s, int facelet, int p) {
   const CubeSide& side = cube.GetSide(s);
   const Vector c0 = cube.GetCornerPoint(side.GetCorner(0));
   const Vector across = Subtract(cube.GetCornerPoint(side.GetCorner(1)), c0);
@@ -425,10 +425,10 @@ TEST(WaarnemerAnimation, EachFrameTurnsExactlyTheFaceletsOfTheLayerAndKeepsTheRe
   const std::array<int, 3> visible = {Side::Top, Side::Front, Side::Right};
   for (int p = 0; p < 6; ++p) {
     // Mixed colours, so that a facelet drawn in the right place with another's colour shows.
-    TCube cube;
+    Cube cube;
     for (int layer : {0, 3, 4, 6, 7, 2, 5, 1, 3, 7}) cube.TwistLayer(layer, layer % 2, 1);
     RecordingCanvas canvas;
-    Waarnemer observer(cube, canvas);
+    CubeView observer(cube, canvas);
     const auto rest = canvas.Polygons();
     observer.SetSpeed(10);
     std::vector<RecordingCanvas::Call> frame;
@@ -469,10 +469,10 @@ class AnimationDirection : public testing::TestWithParam<DirectionRow> {};
 TEST_P(AnimationDirection, LayerTurnsTheWayTheModelWill) {
   NoPauseScope noPause;
   const DirectionRow row = GetParam();
-  TCube cube;
+  Cube cube;
   cube.GetSide(row.markedSide).SetFacelet(0, 6);
   RecordingCanvas canvas;
-  Waarnemer observer(cube, canvas);
+  CubeView observer(cube, canvas);
   observer.SetSpeed(10);
 
   auto markedFacelet = [&] {

@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "dialogs/Configuration.h"
-#include "dialogs/Vista.h"
-#include "lang/ConfigTexts.h"
+#include "dialogs/SpeedDialog.h"
+#include "dialogs/FontAdaptation.h"
+#include "lang/SpeedTexts.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ QString ToQString(std::string_view text) {
 
 }  // namespace
 
-class TestConfiguration : public QObject {
+class TestSpeedDialog : public QObject {
   Q_OBJECT
 
  private slots:
@@ -43,7 +43,7 @@ class TestConfiguration : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(settings);
     }
-    TConfigForm form(nullptr, path.toStdString());
+    SpeedDialog form(nullptr, path.toStdString());
     QCOMPARE(form.TrackBar1->value(), position);
     QCOMPARE(form.TrackBar1->minimum(), 1);
     QCOMPARE(form.TrackBar1->maximum(), 10);
@@ -60,9 +60,9 @@ class TestConfiguration : public QObject {
   void textsFollowTheLanguage() {
     QFETCH(int, code);
     QTemporaryDir dir;
-    TConfigForm form(nullptr, (dir.path() + "/rotix.INI").toStdString());
+    SpeedDialog form(nullptr, (dir.path() + "/rotix.INI").toStdString());
     form.ApplyLanguage(code);
-    const auto texts = ConfigTexts();
+    const auto texts = SpeedTexts();
     QCOMPARE(form.windowTitle(), ToQString(TextFor(texts, "Title", code)));
     QCOMPARE(form.Label1->text(), form.windowTitle());
     QCOMPARE(form.Label2->text(), ToQString(TextFor(texts, "Label2", code)));
@@ -72,7 +72,7 @@ class TestConfiguration : public QObject {
 
   void okButtonAcceptsTheDialog() {
     QTemporaryDir dir;
-    TConfigForm form(nullptr, (dir.path() + "/rotix.INI").toStdString());
+    SpeedDialog form(nullptr, (dir.path() + "/rotix.INI").toStdString());
     QTimer::singleShot(0, &form, [&] {
       form.TrackBar1->setValue(9);
       QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
@@ -121,5 +121,5 @@ class TestConfiguration : public QObject {
   void noAdaptationOffWindows() { QVERIFY(!IsVista()); }
 };
 
-QTEST_MAIN(TestConfiguration)
-#include "tst_Configuration.moc"
+QTEST_MAIN(TestSpeedDialog)
+#include "tst_SpeedDialog.moc"

@@ -1,4 +1,4 @@
-#include "dialogs/Configuration.h"
+#include "dialogs/SpeedDialog.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -6,12 +6,12 @@
 #include <QStyle>
 
 #include "app/Settings.h"
-#include "lang/ConfigTexts.h"
+#include "lang/SpeedTexts.h"
 #include "lang/Language.h"
 #include "platform/IniFile.h"
 #include "platform/qt/WindowText.h"
 
-TConfigForm::TConfigForm(QWidget* owner, const std::string& settingsPath)
+SpeedDialog::SpeedDialog(QWidget* owner, const std::string& settingsPath)
     : QDialog(owner),
       Label1(new QLabel(this)),
       TrackBar1(new QSlider(Qt::Horizontal, this)),
@@ -45,8 +45,8 @@ TConfigForm::TConfigForm(QWidget* owner, const std::string& settingsPath)
   TrackBar1->setValue(ReadDialogSpeed(ini));
 }
 
-void TConfigForm::ApplyLanguage(int languageCode) {
-  const auto texts = ConfigTexts();
+void SpeedDialog::ApplyLanguage(int languageCode) {
+  const auto texts = SpeedTexts();
   setWindowTitle(ToQString(TextFor(texts, "Title", languageCode)));
   Label2->setText(ToQString(TextFor(texts, "Label2", languageCode)));
   Label3->setText(ToQString(TextFor(texts, "Label3", languageCode)));

@@ -6,4 +6,4 @@
 #include "lang/TextTable.h"
 
 // Rows: Title (window title, also Label1), Label2 (slow end), Label3 (fast end).
-std::span<const TextRow> ConfigTexts();
+std::span<const TextRow> SpeedTexts();

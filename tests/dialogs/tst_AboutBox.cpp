@@ -4,8 +4,8 @@
 #include <QtTest>
 #include <vector>
 
-#include "dialogs/About.h"
-#include "dialogs/Vista.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/FontAdaptation.h"
 #include "lang/AboutTexts.h"
 
 namespace {
@@ -14,13 +14,13 @@ QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString Label(const TAboutBox& box, const char* name) {
+QString Label(const AboutBox& box, const char* name) {
   return box.findChild<QLabel*>(name)->text();
 }
 
 }  // namespace
 
-class TestAbout : public QObject {
+class TestAboutBox : public QObject {
   Q_OBJECT
 
  private slots:
@@ -33,8 +33,8 @@ class TestAbout : public QObject {
   void adaptedFontLeavesOwnFontsAlone();
 };
 
-void TestAbout::newBoxShowsEnglishAndTheVersion() {
-  TAboutBox box(nullptr);
+void TestAboutBox::newBoxShowsEnglishAndTheVersion() {
+  AboutBox box(nullptr);
   QCOMPARE(box.windowTitle(), QString("About"));
   QCOMPARE(Label(box, "ProductName"), QString("Rotix"));
   QVERIFY(box.findChild<QLabel*>("ProductName")->font().bold());
@@ -43,15 +43,15 @@ void TestAbout::newBoxShowsEnglishAndTheVersion() {
   QCOMPARE(box.size(), QSize(356, 347));
 }
 
-void TestAbout::frenchBox() {
-  TAboutBox box(nullptr);
+void TestAboutBox::frenchBox() {
+  AboutBox box(nullptr);
   box.ApplyLanguage(kFrenchCode, "1.53");
   QCOMPARE(box.windowTitle(), QString("A propos de..."));
   QCOMPARE(Label(box, "Version"), QString("Version 1.53"));
   QVERIFY(!Label(box, "Comments").endsWith(':'));
 }
 
-void TestAbout::languageTexts_data() {
+void TestAboutBox::languageTexts_data() {
   QTest::addColumn<int>("code");
   QTest::newRow("Dutch") << kDutchCode;
   QTest::newRow("English") << kEnglishCode;
@@ -60,9 +60,9 @@ void TestAbout::languageTexts_data() {
   QTest::newRow("unknown code is English") << 0;
 }
 
-void TestAbout::languageTexts() {
+void TestAboutBox::languageTexts() {
   QFETCH(int, code);
-  TAboutBox box(nullptr);
+  AboutBox box(nullptr);
   box.ApplyLanguage(code, "9.99");
   for (const TextRow& row : AboutTexts()) {
     const QString expected = Q(TextFor(AboutTexts(), row.component, code));
@@ -91,7 +91,7 @@ void TestAbout::languageTexts() {
   }
 }
 
-void TestAbout::linksOpenTheirTargets_data() {
+void TestAboutBox::linksOpenTheirTargets_data() {
   QTest::addColumn<int>("code");
   QTest::addColumn<QString>("page");
   QTest::newRow("Dutch opens the Dutch page") << kDutchCode << Q(kAboutDutchWebAddress);
@@ -100,10 +100,10 @@ void TestAbout::linksOpenTheirTargets_data() {
   QTest::newRow("Italian") << kItalianCode << Q(kAboutWebAddress);
 }
 
-void TestAbout::linksOpenTheirTargets() {
+void TestAboutBox::linksOpenTheirTargets() {
   QFETCH(int, code);
   QFETCH(QString, page);
-  TAboutBox box(nullptr);
+  AboutBox box(nullptr);
   box.ApplyLanguage(code, "1.53");
   std::vector<QUrl> opened;
   box.SetUrlOpener([&](const QUrl& url) { opened.push_back(url); });
@@ -122,8 +122,8 @@ void TestAbout::linksOpenTheirTargets() {
   QCOMPARE(opened[1], QUrl("mailto:" + Q(kAboutEmail)));
 }
 
-void TestAbout::adaptedFontLeavesOwnFontsAlone() {
-  TAboutBox box(nullptr);
+void TestAboutBox::adaptedFontLeavesOwnFontsAlone() {
+  AboutBox box(nullptr);
   const QStringList own = {"ProductName", "HTMLLabel", "Label4"};
   std::vector<QFont> before;
   for (const QString& name : own) before.push_back(box.findChild<QLabel*>(name)->font());
@@ -138,5 +138,5 @@ void TestAbout::adaptedFontLeavesOwnFontsAlone() {
   }
 }
 
-QTEST_MAIN(TestAbout)
-#include "tst_About.moc"
+QTEST_MAIN(TestAboutBox)
+#include "tst_AboutBox.moc"

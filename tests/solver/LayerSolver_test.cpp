@@ -1,4 +1,4 @@
-#include "solver/Oplossing.h"
+#include "solver/LayerSolver.h"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +45,9 @@ class SingleTurnSolution : public testing::TestWithParam<SingleTurnCase> {};
 
 TEST_P(SingleTurnSolution, GivesTheExpectedText) {
   const SingleTurnCase& c = GetParam();
-  TCube cube;
+  Cube cube;
   cube.TwistLayer(c.side, c.direction, 1);
-  Oplossing solution(cube);
+  LayerSolver solution(cube);
   const std::string expected = c.steps;
   EXPECT_EQ(solution.GetSteps(), expected);
   EXPECT_EQ(solution.GetStepCount(), static_cast<int>(expected.size() / 3));
@@ -59,10 +59,10 @@ TEST_P(SingleTurnSolution, GivesTheExpectedText) {
 INSTANTIATE_TEST_SUITE_P(AllSidesBothWays, SingleTurnSolution, testing::ValuesIn(kSingleTurns),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Oplossing, BottomTurnTakesTwelveStepsWithOneTwist) {
-  TCube cube;
+TEST(LayerSolver, BottomTurnTakesTwelveStepsWithOneTwist) {
+  Cube cube;
   cube.TwistLayer(Bottom, 1, 1);
-  Oplossing solution(cube);
+  LayerSolver solution(cube);
   EXPECT_EQ(solution.GetStepCount(), 12);
   EXPECT_EQ(solution.GetTwistCount(), 1);
   EXPECT_EQ(solution.GetSteps(), kBottomLead + "T0-");
@@ -70,25 +70,25 @@ TEST(Oplossing, BottomTurnTakesTwelveStepsWithOneTwist) {
 
 // ---- Solved cube, format, the given cube -------------------------------------------
 
-TEST(Oplossing, SolvedCubeNeedsNoSteps) {
-  Oplossing solution{TCube()};
+TEST(LayerSolver, SolvedCubeNeedsNoSteps) {
+  LayerSolver solution{Cube()};
   EXPECT_EQ(solution.GetStepCount(), 0);
   EXPECT_EQ(solution.GetSteps(), "");
   EXPECT_EQ(solution.GetTwistCount(), 0);
 }
 
-TEST(Oplossing, SolvedCubeInAnyOrientationNeedsNoSteps) {
+TEST(LayerSolver, SolvedCubeInAnyOrientationNeedsNoSteps) {
   for (int code : {0, 1, 2, 4}) {
-    TCube cube;
+    Cube cube;
     cube.RotateCube(code);
-    Oplossing solution(cube);
+    LayerSolver solution(cube);
     EXPECT_EQ(solution.GetStepCount(), 0) << "code " << code;
   }
 }
 
-TEST(Oplossing, FinishedTextIsWellFormedAndCounted) {
+TEST(LayerSolver, FinishedTextIsWellFormedAndCounted) {
   for (std::uint32_t seed = 1; seed <= 50; ++seed) {
-    Oplossing solution(ScrambledCube(seed, 25));
+    LayerSolver solution(ScrambledCube(seed, 25));
     const std::string text = solution.GetSteps();
     ASSERT_GT(solution.GetStepCount(), 0);
     EXPECT_EQ(text.size(), 3u * solution.GetStepCount());
@@ -108,17 +108,17 @@ TEST(Oplossing, FinishedTextIsWellFormedAndCounted) {
   }
 }
 
-TEST(Oplossing, GivenCubeIsNeverChanged) {
+TEST(LayerSolver, GivenCubeIsNeverChanged) {
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-    const TCube original = ScrambledCube(seed, 25);
-    TCube cube = original;
-    Oplossing solution(cube);
+    const Cube original = ScrambledCube(seed, 25);
+    Cube cube = original;
+    LayerSolver solution(cube);
     EXPECT_TRUE(cube == original);
   }
 }
 
-TEST(Oplossing, AddTwistAndAddRotationAppendThreeCharacterSteps) {
-  Oplossing solution{TCube()};
+TEST(LayerSolver, AddTwistAndAddRotationAppendThreeCharacterSteps) {
+  LayerSolver solution{Cube()};
   solution.AddTwist(Front, 1, 2);
   solution.AddTwist(Left, 1, 1);
   solution.AddTwist(Back, 0, 1);
@@ -130,9 +130,9 @@ TEST(Oplossing, AddTwistAndAddRotationAppendThreeCharacterSteps) {
 
 // ---- Cubes that cannot be solved ---------------------------------------------------
 
-int At(const TCube& cube, FaceletPlace p) { return cube.GetSide(p.side).GetFacelet(p.facelet); }
-void Put(TCube& cube, FaceletPlace p, int color) { cube.GetSide(p.side).SetFacelet(p.facelet, color); }
-void SwapFacelets(TCube& cube, FaceletPlace a, FaceletPlace b) {
+int At(const Cube& cube, FaceletPlace p) { return cube.GetSide(p.side).GetFacelet(p.facelet); }
+void Put(Cube& cube, FaceletPlace p, int color) { cube.GetSide(p.side).SetFacelet(p.facelet, color); }
+void SwapFacelets(Cube& cube, FaceletPlace a, FaceletPlace b) {
   const int colorA = At(cube, a);
   Put(cube, a, At(cube, b));
   Put(cube, b, colorA);
@@ -142,29 +142,29 @@ void SwapFacelets(TCube& cube, FaceletPlace a, FaceletPlace b) {
 // corner slot 6 (Top 8, Front 2, Right 0), corner slot 7 (Top 2, Right 2, Back 0). Slots 6
 // and 7 list their places in the same turning sense, so exchanging them place by place
 // keeps both corners' colours in their proper order.
-void FlipEdge(TCube& cube) { SwapFacelets(cube, kEdgeSlots[5][0], kEdgeSlots[5][1]); }
-void TwistCorner(TCube& cube) {
+void FlipEdge(Cube& cube) { SwapFacelets(cube, kEdgeSlots[5][0], kEdgeSlots[5][1]); }
+void TwistCorner(Cube& cube) {
   const auto& slot = kCornerSlots[6];
   const int first = At(cube, slot[0]);
   Put(cube, slot[0], At(cube, slot[1]));
   Put(cube, slot[1], At(cube, slot[2]));
   Put(cube, slot[2], first);
 }
-void ExchangeEdges(TCube& cube) {
+void ExchangeEdges(Cube& cube) {
   for (int k = 0; k < 2; ++k) SwapFacelets(cube, kEdgeSlots[5][k], kEdgeSlots[6][k]);
 }
-void ExchangeCorners(TCube& cube) {
+void ExchangeCorners(Cube& cube) {
   for (int k = 0; k < 3; ++k) SwapFacelets(cube, kCornerSlots[6][k], kCornerSlots[7][k]);
 }
-void RepeatCentre(TCube& cube) { Put(cube, {Front, 4}, At(cube, {Top, 4})); }
+void RepeatCentre(Cube& cube) { Put(cube, {Front, 4}, At(cube, {Top, 4})); }
 // Two places of one corner exchanged: its three colours run in mirror order. On the solved
 // cube the stages accept the corner whose two side facelets are exchanged (they only ask
 // for U on Top) and end with nothing left to do, although the side faces are wrong.
-void MirrorSideFacelets(TCube& cube) { SwapFacelets(cube, kCornerSlots[6][1], kCornerSlots[6][2]); }
-void MirrorTopFacelet(TCube& cube) { SwapFacelets(cube, kCornerSlots[6][0], kCornerSlots[6][1]); }
+void MirrorSideFacelets(Cube& cube) { SwapFacelets(cube, kCornerSlots[6][1], kCornerSlots[6][2]); }
+void MirrorTopFacelet(Cube& cube) { SwapFacelets(cube, kCornerSlots[6][0], kCornerSlots[6][1]); }
 // On the cube of seed 1 the stages accept the mirrored corner in slot 0 (Left 6 and Back 8
 // exchanged) and write a 163-step text that does not solve the cube.
-void MirrorScrambledCorner(TCube& cube) {
+void MirrorScrambledCorner(Cube& cube) {
   cube = ScrambledCube(1, 25);
   SwapFacelets(cube, kCornerSlots[0][1], kCornerSlots[0][2]);
 }
@@ -172,7 +172,7 @@ void MirrorScrambledCorner(TCube& cube) {
 struct BrokenCase {
   const char* name;
   std::uint32_t seed;  // 0: the solved cube
-  void (*breakCube)(TCube&);
+  void (*breakCube)(Cube&);
 };
 
 const BrokenCase kBroken[] = {
@@ -197,10 +197,10 @@ class UnsolvableCube : public testing::TestWithParam<BrokenCase> {};
 
 TEST_P(UnsolvableCube, GetsTheVerdict) {
   const BrokenCase& c = GetParam();
-  TCube cube = c.seed == 0 ? TCube() : ScrambledCube(c.seed, 25);
+  Cube cube = c.seed == 0 ? Cube() : ScrambledCube(c.seed, 25);
   c.breakCube(cube);
-  const TCube given = cube;
-  Oplossing solution(cube);
+  const Cube given = cube;
+  LayerSolver solution(cube);
   EXPECT_EQ(solution.GetStepCount(), -1);
   EXPECT_EQ(solution.GetSteps(), "");
   EXPECT_EQ(solution.GetTwistCount(), 0);
@@ -210,13 +210,13 @@ TEST_P(UnsolvableCube, GetsTheVerdict) {
 INSTANTIATE_TEST_SUITE_P(BrokenCubes, UnsolvableCube, testing::ValuesIn(kBroken),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Oplossing, MirrorOrderCornerInEverySlotGetsTheVerdict) {
+TEST(LayerSolver, MirrorOrderCornerInEverySlotGetsTheVerdict) {
   for (std::uint32_t seed = 0; seed < 20; ++seed) {
     for (int slot = 0; slot < 8; ++slot) {
       for (int p = 0; p < 3; ++p) {
-        TCube cube = seed == 0 ? TCube() : ScrambledCube(seed, 25);
+        Cube cube = seed == 0 ? Cube() : ScrambledCube(seed, 25);
         SwapFacelets(cube, kCornerSlots[slot][p], kCornerSlots[slot][(p + 1) % 3]);
-        EXPECT_EQ(Oplossing(cube).GetStepCount(), -1)
+        EXPECT_EQ(LayerSolver(cube).GetStepCount(), -1)
             << "seed " << seed << " slot " << slot << " places " << p;
       }
     }
@@ -226,7 +226,7 @@ TEST(Oplossing, MirrorOrderCornerInEverySlotGetsTheVerdict) {
 // ---- The big sweep -----------------------------------------------------------------
 
 // Turns the cube into one of its orientations by a few random whole-cube rotations.
-void RotateRandomly(TCube& cube, std::mt19937& random) {
+void RotateRandomly(Cube& cube, std::mt19937& random) {
   static constexpr int kCodes[] = {0, 1, 2, 4};
   const int turns = static_cast<int>(random() % 5);
   for (int i = 0; i < turns; ++i) cube.RotateCube(kCodes[random() % 4]);
@@ -236,9 +236,9 @@ TEST(OplossingSweep, ThousandsOfScramblesReplayToSolved) {
   std::mt19937 random(20240601);
   int failures = 0;
   for (std::uint32_t seed = 1; seed <= 20000; ++seed) {
-    TCube cube = ScrambledCube(seed, 25);
+    Cube cube = ScrambledCube(seed, 25);
     if (seed % 2 == 0) RotateRandomly(cube, random);
-    Oplossing solution(cube);
+    LayerSolver solution(cube);
     if (solution.GetStepCount() <= 0) {
       ADD_FAILURE() << "seed " << seed << " gave " << solution.GetStepCount();
       if (++failures > 10) return;
@@ -255,8 +255,8 @@ TEST(OplossingSweep, ThousandsOfScramblesReplayToSolved) {
 TEST(OplossingSweep, ShortScramblesOfEveryLengthReplayToSolved) {
   for (int twists = 1; twists <= 6; ++twists) {
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
-      TCube cube = ScrambledCube(seed * 7919u + twists, twists);
-      Oplossing solution(cube);
+      Cube cube = ScrambledCube(seed * 7919u + twists, twists);
+      LayerSolver solution(cube);
       ASSERT_GE(solution.GetStepCount(), 0) << "twists " << twists << " seed " << seed;
       ApplySteps(cube, solution.GetSteps());
       ASSERT_TRUE(cube.IsSolved()) << "twists " << twists << " seed " << seed;

@@ -11,9 +11,9 @@
 
 #include "dialogs/EntryDriver.h"
 #include "app/CubeFile.h"
-#include "dialogs/Invoeren.h"
+#include "dialogs/EntryDialog.h"
 #include "lang/DiagnosisTexts.h"
-#include "lang/InvoerTexts.h"
+#include "lang/EntryTexts.h"
 #include "model/Diagnosis.h"
 #include "model/Scramble.h"
 #include "platform/qt/ColorPanel.h"
@@ -26,13 +26,13 @@ constexpr int kGrey = 6;
 constexpr int kBlack = 7;
 
 QString Text(std::string_view row, int code = kEnglishCode) {
-  const std::string_view t = TextFor(InvoerTexts(), row, code);
+  const std::string_view t = TextFor(EntryTexts(), row, code);
   return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
 }
 
 // A scrambled cube with one edge flipped in place: right counts and centres, no solution.
-TCube FlippedEdgeCube() {
-  TCube cube = ScrambledCube(7);
+Cube FlippedEdgeCube() {
+  Cube cube = ScrambledCube(7);
   const auto [a, b] = kEdgeSlots[1];
   const int colorA = cube.GetSide(a.side).GetFacelet(a.facelet);
   cube.GetSide(a.side).SetFacelet(a.facelet, cube.GetSide(b.side).GetFacelet(b.facelet));
@@ -60,31 +60,31 @@ struct EntryForm {
   int front(int facelet) { return form.GetCube().GetSide(Side::Front).GetFacelet(facelet); }
   void click(int color) { QTest::mouseClick(panel(color), Qt::LeftButton); }
 
-  TCube enter(const TCube& target) { return EnterCube(form, target); }
+  Cube enter(const Cube& target) { return EnterCube(form, target); }
 
   // Colour value of the picture at the middle of facelet `f` of the Front.
   ColorValue pixel(int f) {
-    const TCube& cube = form.GetCube();
+    const Cube& cube = form.GetCube();
     const CubeSide& side = cube.GetSide(Side::Front);
     const Vector p0 = cube.GetCornerPoint(side.GetCorner(0));
     const Vector u = Subtract(cube.GetCornerPoint(side.GetCorner(1)), p0);
     const Vector v = Subtract(cube.GetCornerPoint(side.GetCorner(3)), p0);
     const Vector middle =
         Add(p0, Add(Scale(u, (f % 3 + 0.5) / 3.0), Scale(v, (f / 3 + 0.5) / 3.0)));
-    Waarnemer& o = form.GetObserver();
+    CubeView& o = form.GetObserver();
     const Point at = o.Project(middle, o.GetRight(), o.GetUp());
     const QRgb rgb = form.findChild<PictureWidget*>("Image1")->Image().pixel(at.x, at.y);
     return static_cast<ColorValue>(qRed(rgb) + 256 * qGreen(rgb) + 65536 * qBlue(rgb));
   }
 
-  TInvoerForm form{nullptr};
+  EntryDialog form{nullptr};
 };
 
 const QStringList kNines = {"9", "9", "9", "9", "9", "9"};
 
 }  // namespace
 
-class TestInvoeren : public QObject {
+class TestEntryDialog : public QObject {
   Q_OBJECT
 
  private slots:
@@ -115,8 +115,8 @@ class TestInvoeren : public QObject {
   NoPauseScope noPause_;
 };
 
-void TestInvoeren::newDialogIsGreyWithFullCountsAndBlinksFaceletZero() {
-  TInvoerForm form(nullptr);
+void TestEntryDialog::newDialogIsGreyWithFullCountsAndBlinksFaceletZero() {
+  EntryDialog form(nullptr);
   auto* timer = form.findChild<QTimer*>("Timer1");
   QVERIFY(timer->isActive());
   QCOMPARE(timer->interval(), 500);
@@ -147,7 +147,7 @@ void TestInvoeren::newDialogIsGreyWithFullCountsAndBlinksFaceletZero() {
   QCOMPARE(e.pixel(0), grey);
 }
 
-void TestInvoeren::countsFollowPlacedAndRecolouredFacelets() {
+void TestEntryDialog::countsFollowPlacedAndRecolouredFacelets() {
   EntryForm e;
   for (int n = 0; n < 10; ++n) e.click(0);
   QCOMPARE(e.captions(), QStringList({"-1", "9", "9", "9", "9", "9"}));
@@ -167,7 +167,7 @@ void TestInvoeren::countsFollowPlacedAndRecolouredFacelets() {
   QCOMPARE(e.captions(), QStringList({"0", "8", "9", "9", "9", "9"}));
 }
 
-void TestInvoeren::doubleClickColoursTwoFacelets() {
+void TestEntryDialog::doubleClickColoursTwoFacelets() {
   // Through the window system, so the panel sees the whole sequence of a real double click.
   EntryForm e;
   e.form.show();
@@ -182,10 +182,10 @@ void TestInvoeren::doubleClickColoursTwoFacelets() {
   QCOMPARE(e.front(2), kGrey);
 }
 
-void TestInvoeren::correctCubeEnablesOkAndWrapsToTheFirstSideAtTheBack() {
+void TestEntryDialog::correctCubeEnablesOkAndWrapsToTheFirstSideAtTheBack() {
   EntryForm e;
-  const TCube target = ScrambledCube(3);
-  const TCube expected = e.enter(target);
+  const Cube target = ScrambledCube(3);
+  const Cube expected = e.enter(target);
 
   QVERIFY(e.button("OKButton")->isEnabled());
   QCOMPARE(e.status(), QString());
@@ -194,15 +194,15 @@ void TestInvoeren::correctCubeEnablesOkAndWrapsToTheFirstSideAtTheBack() {
   QCOMPARE(e.form.GetSideNumber(), 0);
   QVERIFY(e.form.GetCube() == expected);
   // A whole pass turns the cube half round about the vertical axis.
-  TCube halfTurned = target;
+  Cube halfTurned = target;
   halfTurned.RotateCube(2);
   halfTurned.RotateCube(2);
   QVERIFY(e.form.GetCube() == halfTurned);
 }
 
-void TestInvoeren::repeatedCentreShowsCentresText() {
+void TestEntryDialog::repeatedCentreShowsCentresText() {
   EntryForm e;
-  TCube target;  // solved: swap the Front centre with a Left facelet, counts stay right
+  Cube target;  // solved: swap the Front centre with a Left facelet, counts stay right
   target.GetSide(Side::Front).SetFacelet(4, Side::Left);
   target.GetSide(Side::Left).SetFacelet(0, Side::Front);
   e.enter(target);
@@ -211,9 +211,9 @@ void TestInvoeren::repeatedCentreShowsCentresText() {
   QVERIFY(!e.button("OKButton")->isEnabled());
 }
 
-void TestInvoeren::clearReturnsToTheOpeningState() {
+void TestEntryDialog::clearReturnsToTheOpeningState() {
   EntryForm e;
-  const TCube target = ScrambledCube(5);
+  const Cube target = ScrambledCube(5);
   e.enter(target);
   e.click(3);  // one facelet beyond the pass, so the position is not already at the start
   QTest::mouseClick(e.button("ClearButton"), Qt::LeftButton);
@@ -232,13 +232,13 @@ void TestInvoeren::clearReturnsToTheOpeningState() {
   QCOMPARE(e.status(), QString());
 }
 
-void TestInvoeren::nextAndPreviousTurnTheCubeAndUndoEachOther() {
+void TestEntryDialog::nextAndPreviousTurnTheCubeAndUndoEachOther() {
   EntryForm e;
-  TCube model = e.enter(ScrambledCube(11));
+  Cube model = e.enter(ScrambledCube(11));
   const QStringList counts = e.captions();
 
   // A blink left on the facelet must not survive the move, hence a tick before each.
-  std::vector<TCube> states = {e.form.GetCube()};
+  std::vector<Cube> states = {e.form.GetCube()};
   for (int n = 1; n <= 54; ++n) {
     e.form.Timer1Timer();
     QTest::mouseClick(e.button("NextButton"), Qt::LeftButton);
@@ -260,7 +260,7 @@ void TestInvoeren::nextAndPreviousTurnTheCubeAndUndoEachOther() {
   QCOMPARE(e.captions(), counts);
 
   // Back over the start of the pass: codes 4 and 0, to the last facelet of the last side.
-  TCube previousPass = states[0];
+  Cube previousPass = states[0];
   previousPass.RotateCube(4);
   previousPass.RotateCube(0);
   QTest::mouseClick(e.button("PrevButton"), Qt::LeftButton);
@@ -269,10 +269,10 @@ void TestInvoeren::nextAndPreviousTurnTheCubeAndUndoEachOther() {
   QCOMPARE(e.form.GetSideNumber(), 5);
 }
 
-void TestInvoeren::sideChangeTurnsRunFromTheEventLoopAndTheNextClickCompletesThem() {
+void TestEntryDialog::sideChangeTurnsRunFromTheEventLoopAndTheNextClickCompletesThem() {
   EntryForm e;
   e.form.GetObserver().SetSpeed(1);
-  const TCube target = ScrambledCube(4);
+  const Cube target = ScrambledCube(4);
   for (int f = 0; f < 9; ++f) e.click(target.GetSide(Side::Front).GetFacelet(f));
   // The click that ends a side returns at once; the turn to the next side follows from
   // the event loop, frame by frame.
@@ -286,7 +286,7 @@ void TestInvoeren::sideChangeTurnsRunFromTheEventLoopAndTheNextClickCompletesThe
   // The next colour lands on the new Front: the turn is completed first.
   e.click(2);
   QVERIFY(!e.form.GetObserver().Animating());
-  TCube expected;
+  Cube expected;
   for (int s = 0; s < 6; ++s) {
     for (int f = 0; f < 9; ++f) {
       expected.GetSide(s).SetFacelet(f, s == Side::Front ? target.GetSide(s).GetFacelet(f) : kGrey);
@@ -298,9 +298,9 @@ void TestInvoeren::sideChangeTurnsRunFromTheEventLoopAndTheNextClickCompletesThe
   QCOMPARE(e.form.GetSideNumber(), 1);
 }
 
-void TestInvoeren::unsolvableCubeIsAcceptedOnlyAfterYes() {
+void TestEntryDialog::unsolvableCubeIsAcceptedOnlyAfterYes() {
   EntryForm e;
-  const TCube entered = e.enter(FlippedEdgeCube());
+  const Cube entered = e.enter(FlippedEdgeCube());
   for (int n = 0; n < 3; ++n) QTest::mouseClick(e.button("NextButton"), Qt::LeftButton);
   QVERIFY(e.button("OKButton")->isEnabled());
   e.timer()->start();
@@ -332,9 +332,9 @@ void TestInvoeren::unsolvableCubeIsAcceptedOnlyAfterYes() {
   QVERIFY(e.form.GetCube() == entered);
 }
 
-void TestInvoeren::solvableCubeIsAcceptedWithoutQuestion() {
+void TestEntryDialog::solvableCubeIsAcceptedWithoutQuestion() {
   EntryForm e;
-  const TCube entered = e.enter(ScrambledCube(9));
+  const Cube entered = e.enter(ScrambledCube(9));
   e.form.Timer1Timer();
   int asked = 0;
   e.form.SetYesNoQuestion([&](const std::string&, const std::string&, const std::string&) {
@@ -347,7 +347,7 @@ void TestInvoeren::solvableCubeIsAcceptedWithoutQuestion() {
   QVERIFY(e.form.GetCube() == entered);
 }
 
-void TestInvoeren::languageTexts_data() {
+void TestEntryDialog::languageTexts_data() {
   QTest::addColumn<int>("code");
   QTest::newRow("Dutch") << kDutchCode;
   QTest::newRow("English") << kEnglishCode;
@@ -356,12 +356,12 @@ void TestInvoeren::languageTexts_data() {
   QTest::newRow("unknown code is English") << 7;
 }
 
-void TestInvoeren::languageTexts() {
+void TestEntryDialog::languageTexts() {
   QFETCH(int, code);
   EntryForm e;
   e.form.ApplyLanguage(code);
   int buttons = 0;
-  for (const TextRow& row : InvoerTexts()) {
+  for (const TextRow& row : EntryTexts()) {
     const QString name = QString::fromUtf8(row.component.data(), row.component.size());
     if (auto* button = e.form.findChild<QPushButton*>(name)) {
       QCOMPARE(button->text(), Text(row.component, code));
@@ -374,7 +374,7 @@ void TestInvoeren::languageTexts() {
   QVERIFY(!e.form.windowTitle().isEmpty());
   QVERIFY(e.form.windowTitle().trimmed().isEmpty());
 
-  TCube repeated;
+  Cube repeated;
   repeated.GetSide(Side::Front).SetFacelet(4, Side::Left);
   repeated.GetSide(Side::Left).SetFacelet(0, Side::Front);
   e.enter(repeated);
@@ -393,18 +393,18 @@ void TestInvoeren::languageTexts() {
   QCOMPARE(QString::fromStdString(caption), Text("ErrorCaption", code));
 }
 
-QTEST_MAIN(TestInvoeren)
+QTEST_MAIN(TestEntryDialog)
 // Digits 1..6 place the colours of Panel0..Panel5 and the arrows move as Next and Previous:
 // a whole cube typed that way, with detours, is the cube clicked in.
-void TestInvoeren::keyboardEntryGivesTheSameCubeAsClicks() {
-  const TCube target = ScrambledCube(23);
+void TestEntryDialog::keyboardEntryGivesTheSameCubeAsClicks() {
+  const Cube target = ScrambledCube(23);
   EntryForm clicked;
-  const TCube expected = clicked.enter(target);
+  const Cube expected = clicked.enter(target);
 
   EntryForm typed;
   typed.form.show();
   QVERIFY(QTest::qWaitForWindowActive(&typed.form));
-  TCube copy = target;
+  Cube copy = target;
   for (int n = 0; n < 54; ++n) {
     if (n % 9 == 4) {  // a detour over the side change and back changes nothing
       for (int k = 0; k < 6; ++k) QTest::keyClick(&typed.form, Qt::Key_Right);
@@ -418,7 +418,7 @@ void TestInvoeren::keyboardEntryGivesTheSameCubeAsClicks() {
   QCOMPARE(typed.captions(), QStringList({"0", "0", "0", "0", "0", "0"}));
 }
 
-void TestInvoeren::colourButtonsTakeTabAndSpaceAndNameTheirCount() {
+void TestEntryDialog::colourButtonsTakeTabAndSpaceAndNameTheirCount() {
   EntryForm e;
   for (int i = 0; i < 6; ++i) QVERIFY(e.panel(i)->focusPolicy() & Qt::TabFocus);
   QCOMPARE(e.panel(3)->accessibleName(), QString("blue, 9 left"));
@@ -433,7 +433,7 @@ void TestInvoeren::colourButtonsTakeTabAndSpaceAndNameTheirCount() {
   QCOMPARE(e.panel(0)->accessibleName(), QString("wit, nog 9"));
 }
 
-void TestInvoeren::clickOnThePictureSelectsThatFacelet_data() {
+void TestEntryDialog::clickOnThePictureSelectsThatFacelet_data() {
   QTest::addColumn<int>("side");
   QTest::addColumn<int>("facelet");
   QTest::addColumn<int>("sideNumber");  // where the entry order meets that side
@@ -445,16 +445,16 @@ void TestInvoeren::clickOnThePictureSelectsThatFacelet_data() {
 
 // The facelet under the pointer becomes the one being entered: the next colour lands on that
 // very piece of the cube, whichever side it is on.
-void TestInvoeren::clickOnThePictureSelectsThatFacelet() {
+void TestEntryDialog::clickOnThePictureSelectsThatFacelet() {
   QFETCH(int, side);
   QFETCH(int, facelet);
   QFETCH(int, sideNumber);
   EntryForm e;
   e.click(5);  // something entered first, so the selection must keep it
-  TCube expected = e.form.GetCube();
+  Cube expected = e.form.GetCube();
   expected.GetSide(side).SetFacelet(facelet, 2);
 
-  Waarnemer& o = e.form.GetObserver();
+  CubeView& o = e.form.GetObserver();
   const CubeSide& s = expected.GetSide(side);
   const Vector p0 = expected.GetCornerPoint(s.GetCorner(0));
   const Vector u = Subtract(expected.GetCornerPoint(s.GetCorner(1)), p0);
@@ -472,7 +472,7 @@ void TestInvoeren::clickOnThePictureSelectsThatFacelet() {
   QVERIFY(e.form.GetCube() == expected);
 }
 
-void TestInvoeren::unsolvableCubeShowsItsReasonAndBlinksThePieceToBlame_data() {
+void TestEntryDialog::unsolvableCubeShowsItsReasonAndBlinksThePieceToBlame_data() {
   QTest::addColumn<int>("code");
   QTest::addColumn<QString>("reason");
   QTest::addColumn<bool>("pieceBlinks");
@@ -489,11 +489,11 @@ void TestInvoeren::unsolvableCubeShowsItsReasonAndBlinksThePieceToBlame_data() {
 
 // Once counts and centres are right, the status line says why the cube cannot be solved;
 // where the diagnosis names a piece, that piece blinks instead of the facelet being entered.
-void TestInvoeren::unsolvableCubeShowsItsReasonAndBlinksThePieceToBlame() {
+void TestEntryDialog::unsolvableCubeShowsItsReasonAndBlinksThePieceToBlame() {
   QFETCH(int, code);
   QFETCH(QString, reason);
   QFETCH(bool, pieceBlinks);
-  TCube target = FlippedEdgeCube();
+  Cube target = FlippedEdgeCube();
   if (pieceBlinks) {
     // Two edges exchange one facelet each, so one edge of the cube shows up twice.
     target = ScrambledCube(7);
@@ -506,14 +506,14 @@ void TestInvoeren::unsolvableCubeShowsItsReasonAndBlinksThePieceToBlame() {
   }
   EntryForm e;
   e.form.ApplyLanguage(code);
-  const TCube entered = e.enter(target);
+  const Cube entered = e.enter(target);
   QCOMPARE(e.status(), reason);
   QVERIFY(e.button("OKButton")->isEnabled());
 
   const Diagnosis diagnosis = Diagnose(entered);
   e.form.GetCube();  // the turn after the last facelet ends first; the blink waits for it
   e.form.Timer1Timer();
-  const TCube& shown = e.form.GetCube();
+  const Cube& shown = e.form.GetCube();
   int black = 0;
   for (int s = 0; s < 6; ++s) {
     for (int f = 0; f < 9; ++f) black += shown.GetSide(s).GetFacelet(f) == kBlack;
@@ -531,7 +531,7 @@ void TestInvoeren::unsolvableCubeShowsItsReasonAndBlinksThePieceToBlame() {
   QVERIFY(e.form.GetCube() == entered);
 }
 
-void TestInvoeren::questionCarriesTheReasonBelowItsText() {
+void TestEntryDialog::questionCarriesTheReasonBelowItsText() {
   EntryForm e;
   e.enter(FlippedEdgeCube());
   std::string text, detail;
@@ -546,7 +546,7 @@ void TestInvoeren::questionCarriesTheReasonBelowItsText() {
   QCOMPARE(detail, DiagnosisSentence("flipped-edge", kEnglishCode));
 }
 
-void TestInvoeren::everyReasonFitsTheStatusLine() {
+void TestEntryDialog::everyReasonFitsTheStatusLine() {
   EntryForm e;
   auto* status = e.form.findChild<QStatusBar*>("StatusBar1");
   const QFontMetrics metrics(status->font());
@@ -561,7 +561,7 @@ void TestInvoeren::everyReasonFitsTheStatusLine() {
   }
 }
 
-void TestInvoeren::pastedTextFillsTheWholeCube_data() {
+void TestEntryDialog::pastedTextFillsTheWholeCube_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("status");
   QTest::addColumn<bool>("accepted");
@@ -576,13 +576,13 @@ void TestInvoeren::pastedTextFillsTheWholeCube_data() {
   QTest::newRow("refused cube file") << "0\r\n1\r\n" << "List index out of bounds (2)" << false;
 }
 
-void TestInvoeren::pastedTextFillsTheWholeCube() {
+void TestEntryDialog::pastedTextFillsTheWholeCube() {
   QFETCH(QString, text);
   QFETCH(QString, status);
   QFETCH(bool, accepted);
   EntryForm e;
   e.click(4);
-  const TCube before = e.form.GetCube();
+  const Cube before = e.form.GetCube();
   e.form.show();
   QVERIFY(QTest::qWaitForWindowActive(&e.form));
   QGuiApplication::clipboard()->setText(text);
@@ -592,7 +592,7 @@ void TestInvoeren::pastedTextFillsTheWholeCube() {
     QVERIFY(e.form.GetCube() == before);
     return;
   }
-  TCube expected;
+  Cube expected;
   ParseCubeOrFacelets(text.toStdString(), expected);
   QVERIFY(e.form.GetCube() == expected);
   QCOMPARE(e.captions(), QStringList({"0", "0", "0", "0", "0", "0"}));
@@ -601,4 +601,4 @@ void TestInvoeren::pastedTextFillsTheWholeCube() {
   QCOMPARE(e.form.GetFaceletIndex(), 0);
 }
 
-#include "tst_Invoeren.moc"
+#include "tst_EntryDialog.moc"

@@ -11,11 +11,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TMovesForm : public QDialog {
+class MovesDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TMovesForm(QWidget* owner);
+  explicit MovesDialog(QWidget* owner);
 
   void ApplyLanguage(int languageCode);
   // The moves read when the dialog ended with OK.

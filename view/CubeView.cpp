@@ -1,4 +1,4 @@
-#include "view/Waarnemer.h"
+#include "view/CubeView.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -47,7 +47,7 @@ Vector TurnAbout(int axis, Vector v, double c, double s) {
 
 }  // namespace
 
-Waarnemer::Waarnemer(TCube& cube, PictureControl& image, int side)
+CubeView::CubeView(Cube& cube, PictureControl& image, int side)
     : cube_(cube), image_(image), canvas_(image.GetCanvas()), side_(side < 1 ? 1 : side) {
   cubeBlock_.ranges.fill(kWholeSide);
   for (int k = 0; k < 8; ++k) cubeBlock_.points[k] = cube_.GetCornerPoint(k);
@@ -60,21 +60,21 @@ Waarnemer::Waarnemer(TCube& cube, PictureControl& image, int side)
   Draw();
 }
 
-void Waarnemer::ResetOrientation() {
+void CubeView::ResetOrientation() {
   eye_ = Normalize(MakeVector(2, 1, 1));
   right_ = Normalize(MakeVector(-1, 2, 0));
   up_ = Cross(eye_, right_);
   Draw();
 }
 
-void Waarnemer::SetSide(int side) {
+void CubeView::SetSide(int side) {
   side_ = side < 1 ? 1 : side;
   Draw();
 }
 
-void Waarnemer::SetSpeed(int n) { speed_ = n < 1 ? 1 : (n > 10 ? 10 : n); }
+void CubeView::SetSpeed(int n) { speed_ = n < 1 ? 1 : (n > 10 ? 10 : n); }
 
-Point Waarnemer::Project(Vector p, Vector r, Vector u) const {
+Point CubeView::Project(Vector p, Vector r, Vector u) const {
   // Conversion to int truncates toward zero, as the picture's pixels are counted. At the
   // designed side both factors are exactly 1, so the points are the designed ones.
   const double centre = kDesignedCentre * side_ / kDesignedPictureSide;
@@ -83,7 +83,7 @@ Point Waarnemer::Project(Vector p, Vector r, Vector u) const {
                static_cast<int>(centre - scale * Dot(p, u))};
 }
 
-void Waarnemer::RotateView(int a, int b) {
+void CubeView::RotateView(int a, int b) {
   eye_ = Add(Scale(right_, 0.016 * a), eye_);
   right_ = Normalize(Cross(up_, eye_));
   eye_ = Normalize(eye_);
@@ -93,7 +93,7 @@ void Waarnemer::RotateView(int a, int b) {
   Draw();
 }
 
-void Waarnemer::Draw() {
+void CubeView::Draw() {
   ClearView();
   if (turnAngle_ == 0) {
     DrawBlock(eye_, right_, up_, cubeBlock_);
@@ -102,7 +102,7 @@ void Waarnemer::Draw() {
   }
 }
 
-void Waarnemer::ClearView() {
+void CubeView::ClearView() {
   // Pixel (0, 0) is never drawn on, so it keeps the picture's background colour.
   ColorValue background = canvas_.GetPixel(0, 0);
   canvas_.SetPenColor(background);
@@ -110,7 +110,7 @@ void Waarnemer::ClearView() {
   canvas_.FillRect(0, 0, side_, side_);
 }
 
-void Waarnemer::DrawBlock(Vector e, Vector r, Vector u, const Block& block) {
+void CubeView::DrawBlock(Vector e, Vector r, Vector u, const Block& block) {
   std::array<Point, 8> p;
   for (int k = 0; k < 8; ++k) p[k] = Project(block.points[k], r, u);
 
@@ -151,7 +151,7 @@ void Waarnemer::DrawBlock(Vector e, Vector r, Vector u, const Block& block) {
   }
 }
 
-std::optional<FaceletPlace> Waarnemer::FaceletAt(int x, int y) const {
+std::optional<FaceletPlace> CubeView::FaceletAt(int x, int y) const {
   for (int s = 0; s < 6; ++s) {
     const CubeSide& side = cube_.GetSide(s);
     if (!(Dot(eye_, side.GetNormal()) > 0.01)) continue;
@@ -172,7 +172,7 @@ std::optional<FaceletPlace> Waarnemer::FaceletAt(int x, int y) const {
   return std::nullopt;
 }
 
-void Waarnemer::SetUpTwistBlocks(int p) {
+void CubeView::SetUpTwistBlocks(int p) {
   const CubeSide& turning = cube_.GetSide(p);
   const Vector n = turning.GetNormal();
   const auto isCornerOfP = [&](int k) {
@@ -216,7 +216,7 @@ void Waarnemer::SetUpTwistBlocks(int p) {
   }
 }
 
-void Waarnemer::AnimateTwist(int p, bool clockwise) {
+void CubeView::AnimateTwist(int p, bool clockwise) {
   if (!BeginTwist(p, clockwise)) return;
   while (FramesLeft()) {
     Pause(kFramePause);
@@ -226,7 +226,7 @@ void Waarnemer::AnimateTwist(int p, bool clockwise) {
   FinishAnimation();
 }
 
-void Waarnemer::AnimateRotation(int code) {
+void CubeView::AnimateRotation(int code) {
   BeginRotation(code);
   // A rotation draws its frame before the pause, a twist after it.
   while (FramesLeft()) {
@@ -237,7 +237,7 @@ void Waarnemer::AnimateRotation(int code) {
   FinishAnimation();
 }
 
-bool Waarnemer::BeginTwist(int p, bool clockwise) {
+bool CubeView::BeginTwist(int p, bool clockwise) {
   if (p < 0 || p > 5) return false;
   FinishAnimation();
   // The blocks are the same in every frame; only the angle grows.
@@ -252,7 +252,7 @@ bool Waarnemer::BeginTwist(int p, bool clockwise) {
   return true;
 }
 
-void Waarnemer::BeginRotation(int code) {
+void CubeView::BeginRotation(int code) {
   FinishAnimation();
   turningBlock_.points = cubeBlock_.points;
   turningBlock_.ranges.fill(kWholeSide);
@@ -266,7 +266,7 @@ void Waarnemer::BeginRotation(int code) {
   done_ = 0;
 }
 
-void Waarnemer::DrawNextFrame() {
+void CubeView::DrawNextFrame() {
   if (!FramesLeft()) return;
   if (animation_ == Motion::Twist) {
     turnAngle_ += motionStep_;
@@ -279,7 +279,7 @@ void Waarnemer::DrawNextFrame() {
   Draw();
 }
 
-void Waarnemer::FinishAnimation() {
+void CubeView::FinishAnimation() {
   if (!Animating()) return;
   const Motion finished = animation_;
   animation_ = Motion::None;
@@ -292,7 +292,7 @@ void Waarnemer::FinishAnimation() {
   Draw();
 }
 
-void Waarnemer::DrawFrame() {
+void CubeView::DrawFrame() {
   const double theta = turnAngle_ * std::numbers::pi / 180;
   const double c = std::cos(theta);
   const double s = std::sin(theta);

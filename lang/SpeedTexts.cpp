@@ -1,4 +1,4 @@
-#include "lang/ConfigTexts.h"
+#include "lang/SpeedTexts.h"
 
 #include <array>
 
@@ -15,4 +15,4 @@ constexpr std::array kTexts = {
 
 }  // namespace
 
-std::span<const TextRow> ConfigTexts() { return kTexts; }
+std::span<const TextRow> SpeedTexts() { return kTexts; }

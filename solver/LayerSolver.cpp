@@ -1,4 +1,4 @@
-#include "solver/Oplossing.h"
+#include "solver/LayerSolver.h"
 
 #include "solver/SolverInternal.h"
 
@@ -7,7 +7,7 @@ namespace {
 constexpr std::size_t kReservedSteps = 400;
 }  // namespace
 
-Oplossing::Oplossing(const TCube& cube) : cube_(cube) {
+LayerSolver::LayerSolver(const Cube& cube) : cube_(cube) {
   text_.reserve(3 * kReservedSteps);
   if (!Solve()) {
     text_.clear();
@@ -17,7 +17,7 @@ Oplossing::Oplossing(const TCube& cube) : cube_(cube) {
   Simplify();
 }
 
-int Oplossing::GetTwistCount() const {
+int LayerSolver::GetTwistCount() const {
   int twists = 0;
   for (int i = 0; i < stepCount_; ++i) {
     if (text_[3 * i] == 'T') ++twists;
@@ -25,7 +25,7 @@ int Oplossing::GetTwistCount() const {
   return twists;
 }
 
-void Oplossing::AddTwist(int side, int direction, int count) {
+void LayerSolver::AddTwist(int side, int direction, int count) {
   text_.push_back('T');
   if (side >= 0 && side <= 9) {
     text_.push_back(static_cast<char>('0' + side));
@@ -38,7 +38,7 @@ void Oplossing::AddTwist(int side, int direction, int count) {
   cube_.TwistLayer(side, direction, count);
 }
 
-void Oplossing::AddRotation(int code) {
+void LayerSolver::AddRotation(int code) {
   text_.push_back('R');
   if (code >= 0 && code <= 9) {
     text_.push_back(static_cast<char>('0' + code));
@@ -50,7 +50,7 @@ void Oplossing::AddRotation(int code) {
   cube_.RotateCube(code);
 }
 
-void Oplossing::AddSteps(std::string_view steps) {
+void LayerSolver::AddSteps(std::string_view steps) {
   for (std::size_t i = 0; i + 2 < steps.size(); i += 3) {
     const int digit = steps[i + 1] - '0';
     if (steps[i] == 'R') {
@@ -65,7 +65,7 @@ void Oplossing::AddSteps(std::string_view steps) {
   }
 }
 
-bool Oplossing::Solve() {
+bool LayerSolver::Solve() {
   if (!FirstLayerEdges() || !FirstLayerCorners()) return false;
   // Upside down: the finished first layer becomes the Bottom side.
   AddRotation(0);
@@ -78,4 +78,4 @@ bool Oplossing::Solve() {
   return cube_.IsSolved();
 }
 
-void Oplossing::Simplify() { stepCount_ = solver::SimplifySteps(text_); }
+void LayerSolver::Simplify() { stepCount_ = solver::SimplifySteps(text_); }

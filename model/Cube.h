@@ -24,17 +24,17 @@
 
 #include <array>
 
-#include "model/Cubeside.h"
+#include "model/CubeSide.h"
 #include "model/Vector.h"
 
 namespace Side {
 enum : int { Top = 0, Bottom = 1, Left = 2, Front = 3, Right = 4, Back = 5 };
 }
 
-class TCube {
+class Cube {
  public:
   // A solved cube in the factory colours: every facelet of position i has colour i.
-  TCube();
+  Cube();
 
   CubeSide& GetSide(int position) { return sides_[position]; }
   const CubeSide& GetSide(int position) const { return sides_[position]; }
@@ -60,7 +60,7 @@ class TCube {
   // Every side shows a single colour.
   bool IsSolved() const;
 
-  bool operator==(const TCube& other) const { return sides_ == other.sides_; }
+  bool operator==(const Cube& other) const { return sides_ == other.sides_; }
 
  private:
   void QuarterTurn(int layer, bool clockwise);

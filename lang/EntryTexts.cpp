@@ -1,4 +1,4 @@
-#include "lang/InvoerTexts.h"
+#include "lang/EntryTexts.h"
 
 #include <array>
 
@@ -49,4 +49,4 @@ constexpr std::array kTexts = {
 
 }  // namespace
 
-std::span<const TextRow> InvoerTexts() { return kTexts; }
+std::span<const TextRow> EntryTexts() { return kTexts; }

@@ -1,4 +1,4 @@
-#include "dialogs/Invoeren.h"
+#include "dialogs/EntryDialog.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -16,14 +16,14 @@
 
 #include "app/CubeFile.h"
 #include "lang/DiagnosisTexts.h"
-#include "lang/InvoerTexts.h"
+#include "lang/EntryTexts.h"
 #include "model/Diagnosis.h"
 #include "notation/Facelets.h"
 #include "platform/qt/ColorPanel.h"
 #include "platform/qt/ImageCanvas.h"
 #include "platform/qt/PictureWidget.h"
 #include "platform/qt/WindowText.h"
-#include "solver/Oplossing.h"
+#include "solver/LayerSolver.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ std::string Reason(const Diagnosis& diagnosis, int languageCode) {
 
 }  // namespace
 
-TInvoerForm::TInvoerForm(QWidget* owner) : QDialog(owner) {
+EntryDialog::EntryDialog(QWidget* owner) : QDialog(owner) {
   setFixedSize(456, 289);
   setFont(DesignedFont());
   // The title bar stays empty; for an empty title Qt would show the program's name.
@@ -96,20 +96,20 @@ TInvoerForm::TInvoerForm(QWidget* owner) : QDialog(owner) {
                         QRect(368, 232, 75, 25));
   OKButton->setDefault(true);
   OKButton->setEnabled(false);
-  connect(PrevButton, &QPushButton::clicked, this, &TInvoerForm::PrevButtonClick);
-  connect(NextButton, &QPushButton::clicked, this, &TInvoerForm::NextButtonClick);
-  connect(ClearButton, &QPushButton::clicked, this, &TInvoerForm::ClearButtonClick);
+  connect(PrevButton, &QPushButton::clicked, this, &EntryDialog::PrevButtonClick);
+  connect(NextButton, &QPushButton::clicked, this, &EntryDialog::NextButtonClick);
+  connect(ClearButton, &QPushButton::clicked, this, &EntryDialog::ClearButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-  connect(OKButton, &QPushButton::clicked, this, &TInvoerForm::OKButtonClick);
+  connect(OKButton, &QPushButton::clicked, this, &EntryDialog::OKButtonClick);
   // The arrows move through the facelets as Next and Previous do.
-  for (const auto& [key, handler] : {std::pair{Qt::Key_Right, &TInvoerForm::NextButtonClick},
-                                     std::pair{Qt::Key_Left, &TInvoerForm::PrevButtonClick}}) {
+  for (const auto& [key, handler] : {std::pair{Qt::Key_Right, &EntryDialog::NextButtonClick},
+                                     std::pair{Qt::Key_Left, &EntryDialog::PrevButtonClick}}) {
     auto* action = new QAction(this);
     action->setShortcut(QKeySequence(key));
     connect(action, &QAction::triggered, this, handler);
     addAction(action);
   }
-  connect(Image1, &PictureWidget::MouseDown, this, &TInvoerForm::Image1MouseDown);
+  connect(Image1, &PictureWidget::MouseDown, this, &EntryDialog::Image1MouseDown);
   auto* paste = new QAction(this);
   paste->setShortcut(QKeySequence::Paste);
   connect(paste, &QAction::triggered, this,
@@ -124,21 +124,21 @@ TInvoerForm::TInvoerForm(QWidget* owner) : QDialog(owner) {
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
   Timer1->setInterval(500);
-  connect(Timer1, &QTimer::timeout, this, &TInvoerForm::Timer1Timer);
+  connect(Timer1, &QTimer::timeout, this, &EntryDialog::Timer1Timer);
 
   AskYesNo = [this](const std::string& text, const std::string& caption,
                     const std::string& detail) {
     return AskWithMessageBox(this, text, caption, detail);
   };
 
-  Cube = std::make_unique<TCube>();
+  cube_ = std::make_unique<Cube>();
   for (int s = 0; s < 6; ++s) {
-    for (int f = 0; f < 9; ++f) Cube->GetSide(s).SetFacelet(f, kEmpty);
+    for (int f = 0; f < 9; ++f) cube_->GetSide(s).SetFacelet(f, kEmpty);
   }
   ColorLeft.fill(9);
   CentreLeft.fill(1);
-  Observer = std::make_unique<Waarnemer>(*Cube, *Image1);
-  Turns = std::make_unique<Animation>(*Observer, *Cube);
+  Observer = std::make_unique<CubeView>(*cube_, *Image1);
+  Turns = std::make_unique<Animation>(*Observer, *cube_);
   FrameTimer = new QTimer(this);
   FrameTimer->setTimerType(Qt::PreciseTimer);
   FrameTimer->setInterval(kFrameInterval);
@@ -149,11 +149,11 @@ TInvoerForm::TInvoerForm(QWidget* owner) : QDialog(owner) {
   Timer1->start();
 }
 
-TInvoerForm::~TInvoerForm() = default;
+EntryDialog::~EntryDialog() = default;
 
-void TInvoerForm::ApplyLanguage(int languageCode) {
+void EntryDialog::ApplyLanguage(int languageCode) {
   const auto text = [languageCode](std::string_view row) {
-    return TextFor(InvoerTexts(), row, languageCode);
+    return TextFor(EntryTexts(), row, languageCode);
   };
   PrevButton->setText(ToQString(text("PrevButton")));
   NextButton->setText(ToQString(text("NextButton")));
@@ -170,45 +170,45 @@ void TInvoerForm::ApplyLanguage(int languageCode) {
   Image1->setAccessibleName(ToQString(text("PictureName")));
 }
 
-void TInvoerForm::ShowCount(int color) {
+void EntryDialog::ShowCount(int color) {
   ColorPanel* button = FindPanel(color);
   const QString count = QString::number(ColorLeft[color]);
   button->setText(count);
   const std::string colorRow = "ColorName" + std::to_string(color);
   button->setAccessibleName(
-      ToQString(TextFor(InvoerTexts(), "ColorLeft", LanguageCode))
-          .arg(ToQString(TextFor(InvoerTexts(), colorRow, LanguageCode)), count));
+      ToQString(TextFor(EntryTexts(), "ColorLeft", LanguageCode))
+          .arg(ToQString(TextFor(EntryTexts(), colorRow, LanguageCode)), count));
 }
 
-ColorPanel* TInvoerForm::FindPanel(int color) const {
+ColorPanel* EntryDialog::FindPanel(int color) const {
   return Panel->findChild<ColorPanel*>(QStringLiteral("Panel%1").arg(color));
 }
 
-const TCube& TInvoerForm::GetCube() {
+const Cube& EntryDialog::GetCube() {
   CompleteTurns();
-  return *Cube;
+  return *cube_;
 }
 
-void TInvoerForm::CompleteTurns() {
+void EntryDialog::CompleteTurns() {
   FrameTimer->stop();
   Turns->Complete();
 }
 
-void TInvoerForm::Settle() {
+void EntryDialog::Settle() {
   CompleteTurns();
   Front().SetFacelet(FaceletIndex, SavedColor);
-  for (const auto& [place, color] : Blinking) Cube->GetSide(place.side).SetFacelet(place.facelet, color);
+  for (const auto& [place, color] : Blinking) cube_->GetSide(place.side).SetFacelet(place.facelet, color);
   Blinking.clear();
 }
 
-int TInvoerForm::SettledFrontFacelet(int f) const {
+int EntryDialog::SettledFrontFacelet(int f) const {
   return Turns->Settled().GetSide(Side::Front).GetFacelet(f);
 }
 
-void TInvoerForm::ClearButtonClick() {
+void EntryDialog::ClearButtonClick() {
   Settle();
   for (int s = 0; s < 6; ++s) {
-    for (int f = 0; f < 9; ++f) Cube->GetSide(s).SetFacelet(f, kEmpty);
+    for (int f = 0; f < 9; ++f) cube_->GetSide(s).SetFacelet(f, kEmpty);
   }
   ColorLeft.fill(9);
   CentreLeft.fill(1);
@@ -224,7 +224,7 @@ void TInvoerForm::ClearButtonClick() {
   SavedColor = Front().GetFacelet(0);
 }
 
-void TInvoerForm::PanelClick(ColorPanel* sender) {
+void EntryDialog::PanelClick(ColorPanel* sender) {
   Settle();
   const int c = sender->TabOrder();
   const bool savedIsColor = SavedColor >= 0 && SavedColor <= 5;
@@ -242,7 +242,7 @@ void TInvoerForm::PanelClick(ColorPanel* sender) {
   NextFacelet();
 }
 
-void TInvoerForm::ShowVerdict() {
+void EntryDialog::ShowVerdict() {
   const auto anyLeft = [](const std::array<int, 6>& left) {
     for (int n : left) {
       if (n != 0) return true;
@@ -257,7 +257,7 @@ void TInvoerForm::ShowVerdict() {
     OKButton->setEnabled(false);
   } else {
     // OK stays possible: a cube that cannot be solved is taken after the question.
-    const Diagnosis diagnosis = Diagnose(*Cube);
+    const Diagnosis diagnosis = Diagnose(*cube_);
     if (diagnosis.Solvable()) {
       StatusBar1->clearMessage();
     } else {
@@ -267,7 +267,7 @@ void TInvoerForm::ShowVerdict() {
   }
 }
 
-void TInvoerForm::Turn(std::span<const int> codes) {
+void EntryDialog::Turn(std::span<const int> codes) {
   std::vector<::Turn> turns;
   for (int code : codes) turns.push_back(::Turn::Rotation(code));
   Turns->Add(turns);
@@ -291,7 +291,7 @@ std::span<const int> TurnsToSide(int sideNumber) {
 
 }  // namespace
 
-void TInvoerForm::NextFacelet() {
+void EntryDialog::NextFacelet() {
   if (++FaceletIndex > 8) {
     FaceletIndex = 0;
     ++SideNumber;
@@ -301,7 +301,7 @@ void TInvoerForm::NextFacelet() {
   SavedColor = SettledFrontFacelet(FaceletIndex);
 }
 
-void TInvoerForm::PrevFacelet() {
+void EntryDialog::PrevFacelet() {
   if (--FaceletIndex < 0) {
     FaceletIndex = 8;
     --SideNumber;
@@ -316,31 +316,31 @@ void TInvoerForm::PrevFacelet() {
   SavedColor = SettledFrontFacelet(FaceletIndex);
 }
 
-void TInvoerForm::NextButtonClick() {
+void EntryDialog::NextButtonClick() {
   Settle();
   NextFacelet();
 }
 
-void TInvoerForm::PrevButtonClick() {
+void EntryDialog::PrevButtonClick() {
   Settle();
   PrevFacelet();
 }
 
-void TInvoerForm::Image1MouseDown(int x, int y) {
+void EntryDialog::Image1MouseDown(int x, int y) {
   const auto place = Observer->FaceletAt(qRound(x * PictureScale), qRound(y * PictureScale));
   if (place) SelectFacelet(*place);
 }
 
-void TInvoerForm::showEvent(QShowEvent* event) {
+void EntryDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   PictureScale = Image1->SetPictureSize(kDesignedPictureSide, kDesignedPictureSide);
   Observer->SetSide(qRound(kDesignedPictureSide * PictureScale));
 }
 
-void TInvoerForm::SelectFacelet(FaceletPlace place) {
+void EntryDialog::SelectFacelet(FaceletPlace place) {
   Settle();
   // Follow the chosen facelet on a copy through the side changes of the entry order.
-  TCube copy = *Cube;
+  Cube copy = *cube_;
   constexpr int kMark = 8;
   copy.GetSide(place.side).SetFacelet(place.facelet, kMark);
   int sideChanges = 0;
@@ -361,7 +361,7 @@ void TInvoerForm::SelectFacelet(FaceletPlace place) {
   SavedColor = SettledFrontFacelet(FaceletIndex);
 }
 
-void TInvoerForm::Timer1Timer() {
+void EntryDialog::Timer1Timer() {
   // The blink waits while the cube turns: the Front is changing sides.
   if (Turns->Running()) return;
   if (!Blinking.empty()) {
@@ -370,7 +370,7 @@ void TInvoerForm::Timer1Timer() {
     // The piece that makes the cube unsolvable blinks, so the user sees where to look.
     Settle();
     for (const FaceletPlace& place : blamed) {
-      CubeSide& side = Cube->GetSide(place.side);
+      CubeSide& side = cube_->GetSide(place.side);
       Blinking.emplace_back(place, side.GetFacelet(place.facelet));
       side.SetFacelet(place.facelet, kBlink);
     }
@@ -381,8 +381,8 @@ void TInvoerForm::Timer1Timer() {
   Observer->Draw();
 }
 
-std::vector<FaceletPlace> TInvoerForm::BlamedFacelets() const {
-  TCube cube = *Cube;
+std::vector<FaceletPlace> EntryDialog::BlamedFacelets() const {
+  Cube cube = *cube_;
   cube.GetSide(Side::Front).SetFacelet(FaceletIndex, SavedColor);
   const Diagnosis diagnosis = Diagnose(cube);
   // Counts and centres keep their own status texts; entering goes on as usual there.
@@ -390,9 +390,9 @@ std::vector<FaceletPlace> TInvoerForm::BlamedFacelets() const {
   return {diagnosis.Places().begin(), diagnosis.Places().end()};
 }
 
-void TInvoerForm::PasteCube(const std::string& text) {
+void EntryDialog::PasteCube(const std::string& text) {
   Settle();
-  TCube pasted;
+  Cube pasted;
   try {
     ParseCubeOrFacelets(text, pasted);
   } catch (const FaceletError& error) {
@@ -402,7 +402,7 @@ void TInvoerForm::PasteCube(const std::string& text) {
     StatusBar1->showMessage(ToQString(error.what()));
     return;
   }
-  *Cube = pasted;
+  *cube_ = pasted;
   // The entry starts a new pass on the pasted cube as it stands.
   FaceletIndex = 0;
   SideNumber = 0;
@@ -411,7 +411,7 @@ void TInvoerForm::PasteCube(const std::string& text) {
   CentreLeft.fill(1);
   for (int s = 0; s < 6; ++s) {
     for (int f = 0; f < 9; ++f) {
-      const int color = Cube->GetSide(s).GetFacelet(f);
+      const int color = cube_->GetSide(s).GetFacelet(f);
       --ColorLeft[color];
       if (f == 4) --CentreLeft[color];
     }
@@ -421,13 +421,13 @@ void TInvoerForm::PasteCube(const std::string& text) {
   Observer->Draw();
 }
 
-void TInvoerForm::OKButtonClick() {
+void EntryDialog::OKButtonClick() {
   Timer1->stop();
   Settle();
   Observer->Draw();
-  const Oplossing solution(*Cube);
+  const LayerSolver solution(*cube_);
   if (solution.GetStepCount() < 0 &&
-      !AskYesNo(UnsolvableText, ErrorCaption, Reason(Diagnose(*Cube), LanguageCode))) {
+      !AskYesNo(UnsolvableText, ErrorCaption, Reason(Diagnose(*cube_), LanguageCode))) {
     Timer1->start();
     return;
   }

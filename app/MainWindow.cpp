@@ -1,4 +1,4 @@
-#include "app/Main.h"
+#include "app/MainWindow.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -32,11 +32,11 @@
 #include "app/MainLayout.h"
 #include "app/Settings.h"
 #include "app/StepDescription.h"
-#include "dialogs/About.h"
-#include "dialogs/Configuration.h"
-#include "dialogs/Invoeren.h"
-#include "dialogs/Moves.h"
-#include "dialogs/Vista.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/SpeedDialog.h"
+#include "dialogs/EntryDialog.h"
+#include "dialogs/MovesDialog.h"
+#include "dialogs/FontAdaptation.h"
 #include "lang/DiagnosisTexts.h"
 #include "lang/Language.h"
 #include "lang/MainTexts.h"
@@ -47,7 +47,7 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/PictureWidget.h"
 #include "platform/qt/QtTranslations.h"
-#include "solver/Oplossing.h"
+#include "solver/LayerSolver.h"
 #include "solver/Orientation.h"
 #include "twophase/RandomState.h"
 #include "twophase/Search.h"
@@ -119,7 +119,7 @@ QSettings WindowSettings() { return QSettings(QStringLiteral("rotix"), QStringLi
 
 }  // namespace
 
-TForm1::TForm1(std::string settingsPath, QWidget* parent)
+MainWindow::MainWindow(std::string settingsPath, QWidget* parent)
     : QMainWindow(parent), settingsPath_(std::move(settingsPath)) {
   setObjectName("Form1");
   setFont(DesignedFont());
@@ -138,19 +138,19 @@ TForm1::TForm1(std::string settingsPath, QWidget* parent)
   FormCreate();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::AttachDialogs(TConfigForm& config, TAboutBox& about) {
+void MainWindow::AttachDialogs(SpeedDialog& config, AboutBox& about) {
   Config = &config;
   About = &about;
 }
 
-void TForm1::LoadButtonIcons() {
+void MainWindow::LoadButtonIcons() {
   PrevButton->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
   NextButton->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
 }
 
-void TForm1::BuildControls() {
+void MainWindow::BuildControls() {
   auto* client = new ClientArea(this);
   client->setObjectName("Client");
   client->setMinimumSize(kClientWidth, kClientHeight);
@@ -160,9 +160,9 @@ void TForm1::BuildControls() {
   Image1 = new PictureWidget(265, 250, client);
   Image1->setObjectName("Image1");
   Image1->move(16, 8);
-  connect(Image1, &PictureWidget::MouseDown, this, &TForm1::Image1MouseDown);
-  connect(Image1, &PictureWidget::MouseMove, this, &TForm1::Image1MouseMove);
-  connect(Image1, &PictureWidget::MouseUp, this, &TForm1::Image1MouseUp);
+  connect(Image1, &PictureWidget::MouseDown, this, &MainWindow::Image1MouseDown);
+  connect(Image1, &PictureWidget::MouseMove, this, &MainWindow::Image1MouseMove);
+  connect(Image1, &PictureWidget::MouseUp, this, &MainWindow::Image1MouseUp);
 
   MouseDrag = new QLabel(client);
   MouseDrag->setObjectName("MouseDrag");
@@ -209,7 +209,7 @@ void TForm1::BuildControls() {
   statusBar()->setSizeGripEnabled(false);
 }
 
-void TForm1::BuildMenus() {
+void MainWindow::BuildMenus() {
   auto newAction = [this](const char* name, QKeySequence shortcut, std::function<void()> command) {
     auto* action = new QAction(this);
     action->setObjectName(name);
@@ -309,7 +309,7 @@ void TForm1::BuildMenus() {
   bar->addMenu(helpMenu);
 }
 
-void TForm1::FormCreate() {
+void MainWindow::FormCreate() {
   if (IsVista()) AdaptFont(*this);
   resize(kClientWidth,
          menuBar()->sizeHint().height() + kClientHeight + statusBar()->sizeHint().height());
@@ -321,7 +321,7 @@ void TForm1::FormCreate() {
   UpdateHistoryActions();
 }
 
-void TForm1::ApplyLayout() {
+void MainWindow::ApplyLayout() {
   const QWidget* client = centralWidget();
   const MainLayout layout = ComputeMainLayout(client->width(), client->height());
   const auto place = [](QWidget* widget, const LayoutRect& r) {
@@ -337,66 +337,66 @@ void TForm1::ApplyLayout() {
   if (Observer) Observer->SetSide(DevicePictureSide);
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // On a screen with another scale factor the picture needs other device pixels.
   if (QWindow* window = windowHandle()) {
-    connect(window, &QWindow::screenChanged, this, &TForm1::ApplyLayout, Qt::UniqueConnection);
+    connect(window, &QWindow::screenChanged, this, &MainWindow::ApplyLayout, Qt::UniqueConnection);
   }
 }
 
 // --- Settings -------------------------------------------------------------------------
 
-void TForm1::LoadSettings() {
+void MainWindow::LoadSettings() {
   const IniFile ini(settingsPath_);
   const Settings settings = ReadSettings(ini);
   LanguageCode = settings.languageCode;
-  Cube = std::make_unique<TCube>();
+  cube_ = std::make_unique<Cube>();
   for (int p = 0; p < 6; ++p) {
-    for (int f = 0; f < 9; ++f) Cube->GetSide(p).SetFacelet(f, settings.colors[p]);
+    for (int f = 0; f < 9; ++f) cube_->GetSide(p).SetFacelet(f, settings.colors[p]);
   }
-  Observer = std::make_unique<Waarnemer>(*Cube, *Image1, DevicePictureSide);
+  Observer = std::make_unique<CubeView>(*cube_, *Image1, DevicePictureSide);
   Observer->SetSpeed(settings.speed);
-  Turns = std::make_unique<Animation>(*Observer, *Cube);
+  Turns = std::make_unique<Animation>(*Observer, *cube_);
   Turns->onTurnApplied = [this] { DescribePicture(); };
   DescribePicture();
 }
 
-void TForm1::SaveSettings() {
+void MainWindow::SaveSettings() {
   IniFile ini(settingsPath_);
   Settings settings;
   settings.languageCode = LanguageCode;
-  for (int p = 0; p < 6; ++p) settings.colors[p] = Cube->GetSide(p).GetFacelet(4);
+  for (int p = 0; p < 6; ++p) settings.colors[p] = cube_->GetSide(p).GetFacelet(4);
   settings.speed = Config->TrackBar1->value();
   WriteSettings(ini, settings);
 }
 
 // --- Commands -------------------------------------------------------------------------
 
-TCube& TForm1::GetCube() {
+Cube& MainWindow::GetCube() {
   CompleteAnimation();
-  return *Cube;
+  return *cube_;
 }
 
-void TForm1::CompleteAnimation() {
+void MainWindow::CompleteAnimation() {
   if (!Turns) return;
   FrameTimer->stop();
   Turns->Complete();
 }
 
-void TForm1::Play(const std::vector<Turn>& turns, int speed) {
+void MainWindow::Play(const std::vector<Turn>& turns, int speed) {
   if (turns.empty()) return;
   Turns->Add(turns, speed);
   if (!FrameTimer->isActive()) FrameTimer->start();
 }
 
-void TForm1::NextFrame() {
+void MainWindow::NextFrame() {
   if (!Turns->Tick()) FrameTimer->stop();
 }
 
-void TForm1::PlayColorCommand(const Command& command, int speed) {
+void MainWindow::PlayColorCommand(const Command& command, int speed) {
   // By the centres, not by the settings: after a whole-cube turn the colour has moved.
-  TCube settled = Turns->Settled();
+  Cube settled = Turns->Settled();
   std::vector<Turn> turns;
   for (Turn turn : command) {
     if (!turn.rotation) turn.code = settled.FindSideByColor(turn.code);
@@ -406,7 +406,7 @@ void TForm1::PlayColorCommand(const Command& command, int speed) {
   Play(turns, speed);
 }
 
-void TForm1::TwistExecute(int color, bool clockwise) {
+void MainWindow::TwistExecute(int color, bool clockwise) {
   CompleteAnimation();
   const Command command = {Turn::Twist(color, clockwise)};
   PlayColorCommand(command);
@@ -415,7 +415,7 @@ void TForm1::TwistExecute(int color, bool clockwise) {
   EndWalk();
 }
 
-void TForm1::UndoExecute() {
+void MainWindow::UndoExecute() {
   CompleteAnimation();
   if (!history_.CanUndo()) return;
   PlayColorCommand(history_.Undo());
@@ -423,7 +423,7 @@ void TForm1::UndoExecute() {
   EndWalk();
 }
 
-void TForm1::RedoExecute() {
+void MainWindow::RedoExecute() {
   CompleteAnimation();
   if (!history_.CanRedo()) return;
   PlayColorCommand(history_.Redo());
@@ -431,69 +431,69 @@ void TForm1::RedoExecute() {
   EndWalk();
 }
 
-void TForm1::UpdateHistoryActions() {
+void MainWindow::UpdateHistoryActions() {
   findChild<QAction*>("Undo")->setEnabled(history_.CanUndo());
   findChild<QAction*>("Redo")->setEnabled(history_.CanRedo());
 }
 
 // After Open, New Cube, Reset Cube or Reset Colors the old twists mean nothing.
-void TForm1::CubeReplaced() {
+void MainWindow::CubeReplaced() {
   history_.Clear();
   UpdateHistoryActions();
   DescribePicture();
 }
 
-void TForm1::DescribePicture() {
-  Image1->setAccessibleDescription(ToQString(DescribeCube(*Cube, LanguageCode)));
+void MainWindow::DescribePicture() {
+  Image1->setAccessibleDescription(ToQString(DescribeCube(*cube_, LanguageCode)));
 }
 
-void TForm1::ResetViewExecute() { Observer->ResetOrientation(); }
+void MainWindow::ResetViewExecute() { Observer->ResetOrientation(); }
 
-void TForm1::FileResetExecute() {
+void MainWindow::FileResetExecute() {
   // The language in use stays; only the cube and its view come from the settings file.
   const int languageCode = LanguageCode;
   CompleteAnimation();
   EndWalk();
   Turns.reset();
   Observer.reset();
-  Cube.reset();
+  cube_.reset();
   LoadSettings();
   LanguageCode = languageCode;
   CubeReplaced();
 }
 
-void TForm1::FileResetColorsExecute() {
+void MainWindow::FileResetColorsExecute() {
   CompleteAnimation();
-  Cube->ResetColors();
+  cube_->ResetColors();
   EndWalk();
   Observer->Draw();
   CubeReplaced();
   SaveSettings();
 }
 
-void TForm1::FileExitExecute() { close(); }
+void MainWindow::FileExitExecute() { close(); }
 
-void TForm1::FileNederlandsExecute() {
+void MainWindow::FileNederlandsExecute() {
   LanguageCode = kDutchCode;
   ApplyLanguage();
 }
 
-void TForm1::FileEnglishExecute() {
+void MainWindow::FileEnglishExecute() {
   LanguageCode = kEnglishCode;
   ApplyLanguage();
 }
 
-void TForm1::FileFrancaisExecute() {
+void MainWindow::FileFrancaisExecute() {
   LanguageCode = kFrenchCode;
   ApplyLanguage();
 }
 
-void TForm1::FileItalianoExecute() {
+void MainWindow::FileItalianoExecute() {
   LanguageCode = kItalianCode;
   ApplyLanguage();
 }
 
-void TForm1::FileConfigExecute() {
+void MainWindow::FileConfigExecute() {
   const int remembered = Config->TrackBar1->value();
   Config->ApplyLanguage(LanguageCode);
   if (Config->exec() == QDialog::Accepted) {
@@ -503,15 +503,15 @@ void TForm1::FileConfigExecute() {
   }
 }
 
-void TForm1::FileNewExecute() {
-  TInvoerForm dialog(this);
+void MainWindow::FileNewExecute() {
+  EntryDialog dialog(this);
   dialog.GetObserver().SetSpeed(Config->TrackBar1->value());
   dialog.ApplyLanguage(LanguageCode);
   const bool accepted = dialog.exec() == QDialog::Accepted;
   if (accepted) {
     for (int p = 0; p < 6; ++p) {
       for (int f = 0; f < 9; ++f) {
-        Cube->GetSide(p).SetFacelet(f, dialog.GetCube().GetSide(p).GetFacelet(f));
+        cube_->GetSide(p).SetFacelet(f, dialog.GetCube().GetSide(p).GetFacelet(f));
       }
     }
     EndWalk();
@@ -522,7 +522,7 @@ void TForm1::FileNewExecute() {
   if (accepted) SaveSettings();
 }
 
-void TForm1::FileOpenExecute() {
+void MainWindow::FileOpenExecute() {
   QFileDialog dialog(this, QString(), QString(), kCubeFileFilter);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
@@ -532,7 +532,7 @@ void TForm1::FileOpenExecute() {
   }
 }
 
-void TForm1::FileSaveExecute() {
+void MainWindow::FileSaveExecute() {
   QFileDialog dialog(this, QString(), QString(), kCubeFileFilter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("cub");
@@ -541,33 +541,33 @@ void TForm1::FileSaveExecute() {
   }
 }
 
-void TForm1::FileOpenAccept(const std::string& path) {
+void MainWindow::FileOpenAccept(const std::string& path) {
   CompleteAnimation();
   // Throws before any facelet changes when the file is refused.
-  ReadCubeFile(path, *Cube);
+  ReadCubeFile(path, *cube_);
   EndWalk();
   Observer->Draw();
   CubeReplaced();
 }
 
-void TForm1::FileSaveAccept(const std::string& path) { WriteCubeFile(path, *Cube); }
+void MainWindow::FileSaveAccept(const std::string& path) { WriteCubeFile(path, *cube_); }
 
-void TForm1::HelpAboutExecute() {
+void MainWindow::HelpAboutExecute() {
   About->ApplyLanguage(LanguageCode, std::string(kVersionText));
   About->exec();
 }
 
-void TForm1::SolveExecute() { SolveCube(); }
+void MainWindow::SolveExecute() { SolveCube(); }
 
-void TForm1::TwistMovesExecute() {
-  TMovesForm dialog(this);
+void MainWindow::TwistMovesExecute() {
+  MovesDialog dialog(this);
   dialog.ApplyLanguage(LanguageCode);
   if (dialog.exec() == QDialog::Accepted) PlayMoves(dialog.GetMoves());
 }
 
-void TForm1::PlayMoves(const std::vector<Move>& moves) {
+void MainWindow::PlayMoves(const std::vector<Move>& moves) {
   CompleteAnimation();
-  const Command command = ColorCommand(*Cube, TurnsOfMoves(moves));
+  const Command command = ColorCommand(*cube_, TurnsOfMoves(moves));
   if (command.empty()) return;
   PlayColorCommand(command);
   history_.Record(command);
@@ -575,7 +575,7 @@ void TForm1::PlayMoves(const std::vector<Move>& moves) {
   EndWalk();
 }
 
-void TForm1::FileCopyCubeExecute() {
+void MainWindow::FileCopyCubeExecute() {
   try {
     QGuiApplication::clipboard()->setText(ToQString(FormatFaceletString(GetCube())));
   } catch (const FaceletError& error) {
@@ -583,15 +583,15 @@ void TForm1::FileCopyCubeExecute() {
   }
 }
 
-void TForm1::FilePasteCubeExecute() {
+void MainWindow::FilePasteCubeExecute() {
   PasteCube(QGuiApplication::clipboard()->text().toStdString());
 }
 
-void TForm1::PasteCube(const std::string& text) {
+void MainWindow::PasteCube(const std::string& text) {
   CompleteAnimation();
   // Throws before any facelet changes when the text is refused.
   try {
-    ParseCubeOrFacelets(text, *Cube);
+    ParseCubeOrFacelets(text, *cube_);
   } catch (const FaceletError& error) {
     throw std::runtime_error(FaceletErrorText(error, LanguageCode));
   }
@@ -600,19 +600,19 @@ void TForm1::PasteCube(const std::string& text) {
   CubeReplaced();
 }
 
-void TForm1::SolveShortExecute() {
+void MainWindow::SolveShortExecute() {
   CompleteAnimation();
-  const twophase::Solution solution = twophase::Solve(*Cube, {.budget = kShortSolveBudget});
+  const twophase::Solution solution = twophase::Solve(*cube_, {.budget = kShortSolveBudget});
   if (solution.status != twophase::SolveStatus::Solved) {
     walk_ = Walk();
-    ShowScrewdriver(*Cube);
+    ShowScrewdriver(*cube_);
     return;
   }
   walk_ = solution.steps.empty() ? Walk() : Walk(solution.steps);
   ShowWalkStart();
 }
 
-void TForm1::TwistScrambleExecute() {
+void MainWindow::TwistScrambleExecute() {
   CompleteAnimation();
   const twophase::RandomStateScramble scramble = twophase::RandomState(std::random_device{}());
   std::vector<Turn> turns;
@@ -623,27 +623,27 @@ void TForm1::TwistScrambleExecute() {
       for (int k = 0; k < t.quarters; ++k) turns.push_back(Turn::Twist(t.side, true));
     }
   }
-  const Command command = ColorCommand(*Cube, turns);
+  const Command command = ColorCommand(*cube_, turns);
   PlayColorCommand(command, kFastestSpeed);
   history_.Record(command);
   UpdateHistoryActions();
   EndWalk();
 }
 
-void TForm1::SolveCopySolutionExecute() {
+void MainWindow::SolveCopySolutionExecute() {
   if (!Walking()) return;
   const std::string_view rest = std::string_view(walk_.Steps()).substr(3 * walk_.StepIndex());
   QGuiApplication::clipboard()->setText(ToQString(StepsToNotation(rest)));
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   // Turns still being shown are done at once: the window closes now, with the cube complete.
   CompleteAnimation();
   FormClose();
   event->accept();
 }
 
-void TForm1::FormClose() {
+void MainWindow::FormClose() {
   // The window closes even when the settings file cannot be written.
   RunGuarded([this] { SaveSettings(); });
   WindowSettings().setValue(kGeometryKey, saveGeometry());
@@ -653,23 +653,23 @@ void TForm1::FormClose() {
 
 // --- Mouse drag on the picture ---------------------------------------------------------
 
-void TForm1::Image1MouseDown(int x, int y) {
+void MainWindow::Image1MouseDown(int x, int y) {
   Dragging = true;
   Drag.Start(x, y);
 }
 
-void TForm1::Image1MouseMove(int x, int y) {
+void MainWindow::Image1MouseMove(int x, int y) {
   if (!Dragging) return;
   // In pixels of the designed picture, so the cube follows the pointer at every size.
   const auto [a, b] = Drag.MoveTo(x, y, PictureSide);
   Observer->RotateView(a, b);
 }
 
-void TForm1::Image1MouseUp(int, int) { Dragging = false; }
+void MainWindow::Image1MouseUp(int, int) { Dragging = false; }
 
 // --- Languages -------------------------------------------------------------------------
 
-void TForm1::ApplyLanguage() {
+void MainWindow::ApplyLanguage() {
   const std::array<std::pair<const char*, int>, 4> languageActions = {{
       {"FileNederlands", kDutchCode},
       {"FileEnglish", kEnglishCode},
@@ -731,7 +731,7 @@ void TForm1::ApplyLanguage() {
 
 // --- Solve run and walk ----------------------------------------------------------------
 
-void TForm1::EndWalk() {
+void MainWindow::EndWalk() {
   walk_ = Walk();
   NextButton->setEnabled(false);
   PrevButton->setEnabled(false);
@@ -740,13 +740,13 @@ void TForm1::EndWalk() {
   ProgressBar1->setValue(0);
 }
 
-void TForm1::AnnounceStep() {
+void MainWindow::AnnounceStep() {
   // The label's text is its accessible name: a screen reader reads the new step out.
   QAccessibleEvent event(Label1, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&event);
 }
 
-void TForm1::ShowWalkPosition() {
+void MainWindow::ShowWalkPosition() {
   Label1->setGeometry(kStepLabel);
   // Described on the cube as it stands once the turns being shown are done.
   Label1->setText(ToQString(DescribeStep(walk_.CurrentStep(), LanguageCode, Turns->Settled())));
@@ -759,7 +759,7 @@ void TForm1::ShowWalkPosition() {
   AnnounceStep();
 }
 
-void TForm1::ShowFinished() {
+void MainWindow::ShowFinished() {
   NextButton->setEnabled(false);
   Label1->setGeometry(kStepLabel);
   Label1->setText(ToQString(FinishedText));
@@ -768,7 +768,7 @@ void TForm1::ShowFinished() {
   AnnounceStep();
 }
 
-void TForm1::ShowScrewdriver(const TCube& cube) {
+void MainWindow::ShowScrewdriver(const Cube& cube) {
   PrevButton->setEnabled(false);
   NextButton->setEnabled(false);
   const Diagnosis diagnosis = Diagnose(cube);
@@ -782,22 +782,22 @@ void TForm1::ShowScrewdriver(const TCube& cube) {
   AnnounceStep();
 }
 
-void TForm1::SolveCube() {
+void MainWindow::SolveCube() {
   CompleteAnimation();
-  OrientationResult best = FindBestOrientation(*Cube);
+  OrientationResult best = FindBestOrientation(*cube_);
   if (!best.searched) {
     // Centres that repeat a colour: refused before any turn.
     walk_ = Walk();
-    ShowScrewdriver(*Cube);
+    ShowScrewdriver(*cube_);
     return;
   }
   std::vector<Turn> turns;
   for (int code : best.rotations) turns.push_back(Turn::Rotation(code));
-  const std::unique_ptr<Oplossing> solution = std::move(best.solution);
+  const std::unique_ptr<LayerSolver> solution = std::move(best.solution);
   if (solution->GetStepCount() < 0) {
     walk_ = Walk();
     Play(turns);
-    ShowScrewdriver(*Cube);
+    ShowScrewdriver(*cube_);
     return;
   }
   walk_ = solution->GetStepCount() == 0 ? Walk() : Walk(solution->GetSteps());
@@ -806,7 +806,7 @@ void TForm1::SolveCube() {
   ShowWalkStart();
 }
 
-void TForm1::ShowWalkStart() {
+void MainWindow::ShowWalkStart() {
   PrevButton->setEnabled(false);
   if (!Walking()) {
     ShowFinished();
@@ -816,7 +816,7 @@ void TForm1::ShowWalkStart() {
   NextButton->setEnabled(true);
 }
 
-void TForm1::NextButtonClick() {
+void MainWindow::NextButtonClick() {
   CompleteAnimation();
   if (!Walking()) return;
   Play(walk_.Forward());
@@ -828,7 +828,7 @@ void TForm1::NextButtonClick() {
   PrevButton->setEnabled(true);
 }
 
-void TForm1::PrevButtonClick() {
+void MainWindow::PrevButtonClick() {
   CompleteAnimation();
   const std::vector<Turn> turns = walk_.Back();
   if (turns.empty()) return;

@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "dialogs/Moves.h"
+#include "dialogs/MovesDialog.h"
 #include "lang/Language.h"
 
-class TestMoves : public QObject {
+class TestMovesDialog : public QObject {
   Q_OBJECT
 
  private slots:
@@ -17,15 +17,15 @@ class TestMoves : public QObject {
   void emptyTextIsNotAccepted();
 };
 
-void TestMoves::readableTextIsAcceptedWithItsMoves() {
-  TMovesForm form(nullptr);
+void TestMovesDialog::readableTextIsAcceptedWithItsMoves() {
+  MovesDialog form(nullptr);
   form.MovesEdit->setText("(R U R' U')6 x2");
   QTest::mouseClick(form.OKButton, Qt::LeftButton);
   QCOMPARE(form.result(), int(QDialog::Accepted));
   QCOMPARE(form.GetMoves().size(), std::size_t{25});
 }
 
-void TestMoves::faultShowsItsColumnSelectsItAndKeepsTheDialogOpen_data() {
+void TestMovesDialog::faultShowsItsColumnSelectsItAndKeepsTheDialogOpen_data() {
   QTest::addColumn<int>("code");
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("message");
@@ -36,12 +36,12 @@ void TestMoves::faultShowsItsColumnSelectsItAndKeepsTheDialogOpen_data() {
                                   << "Impossible de lire les mouvements à la colonne 3 : '('" << 2;
 }
 
-void TestMoves::faultShowsItsColumnSelectsItAndKeepsTheDialogOpen() {
+void TestMovesDialog::faultShowsItsColumnSelectsItAndKeepsTheDialogOpen() {
   QFETCH(int, code);
   QFETCH(QString, text);
   QFETCH(QString, message);
   QFETCH(int, selected);
-  TMovesForm form(nullptr);
+  MovesDialog form(nullptr);
   form.ApplyLanguage(code);
   form.show();
   form.MovesEdit->setText(text);
@@ -56,8 +56,8 @@ void TestMoves::faultShowsItsColumnSelectsItAndKeepsTheDialogOpen() {
   QVERIFY(form.ErrorLabel->text().isEmpty());
 }
 
-void TestMoves::emptyTextIsNotAccepted() {
-  TMovesForm form(nullptr);
+void TestMovesDialog::emptyTextIsNotAccepted() {
+  MovesDialog form(nullptr);
   form.show();
   form.MovesEdit->setText("   ");
   QTest::mouseClick(form.OKButton, Qt::LeftButton);
@@ -65,5 +65,5 @@ void TestMoves::emptyTextIsNotAccepted() {
   QCOMPARE(form.ErrorLabel->text(), QString("Type one or more moves first."));
 }
 
-QTEST_MAIN(TestMoves)
-#include "tst_Moves.moc"
+QTEST_MAIN(TestMovesDialog)
+#include "tst_MovesDialog.moc"

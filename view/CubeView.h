@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "model/Kubus.h"
+#include "model/Cube.h"
 #include "platform/Canvas.h"
 #include "model/Vector.h"
 
@@ -27,11 +27,11 @@ struct Block {
 // The side of the square the projection was designed for.
 inline constexpr int kDesignedPictureSide = 250;
 
-class Waarnemer {
+class CubeView {
  public:
   // Refers to the cube and the picture control without owning them; draws once in the
   // square of `side` pixels at the picture's top left.
-  Waarnemer(TCube& cube, PictureControl& image, int side = kDesignedPictureSide);
+  CubeView(Cube& cube, PictureControl& image, int side = kDesignedPictureSide);
 
   // The same projection scaled to a square of `side` pixels (at least 1); redraws.
   void SetSide(int side);
@@ -89,7 +89,7 @@ class Waarnemer {
   int motionStep_ = 0;
   int done_ = 0;
 
-  TCube& cube_;
+  Cube& cube_;
   PictureControl& image_;
   Canvas& canvas_;
   int side_ = kDesignedPictureSide;

@@ -1,4 +1,4 @@
-#include "dialogs/About.h"
+#include "dialogs/AboutBox.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -11,12 +11,12 @@
 #include <string_view>
 
 #include "dialogs/ProgramIcon.h"
-#include "dialogs/Vista.h"
+#include "dialogs/FontAdaptation.h"
 #include "lang/AboutTexts.h"
 #include "lang/MainTexts.h"
 #include "platform/qt/WindowText.h"
 
-TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
+AboutBox::AboutBox(QWidget* owner) : QDialog(owner) {
   setFixedSize(356, 347);
   setFont(DesignedFont());
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -67,11 +67,11 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
   FormCreate();
 }
 
-void TAboutBox::FormCreate() {
+void AboutBox::FormCreate() {
   if (IsVista()) AdaptFont(*this);
 }
 
-QLabel* TAboutBox::AddLabel(const char* name, int left, int top, int wrapWidth) {
+QLabel* AboutBox::AddLabel(const char* name, int left, int top, int wrapWidth) {
   auto* label = new QLabel(Panel1);
   label->setObjectName(name);
   label->move(left, top);
@@ -82,7 +82,7 @@ QLabel* TAboutBox::AddLabel(const char* name, int left, int top, int wrapWidth) 
   return label;
 }
 
-QLabel* TAboutBox::AddLink(const char* name, int left, int top) {
+QLabel* AboutBox::AddLink(const char* name, int left, int top) {
   QLabel* label = AddLabel(name, left, top);
   QFont font = label->font();
   // A font of its own, like ProductName's: family and size do not follow the box's font.
@@ -102,7 +102,7 @@ QLabel* TAboutBox::AddLink(const char* name, int left, int top) {
   return label;
 }
 
-void TAboutBox::FitLabels() {
+void AboutBox::FitLabels() {
   for (QLabel* label : Panel1->findChildren<QLabel*>()) {
     if (label == ProgramIcon || label == Label1) continue;
     if (label->wordWrap() && label->minimumWidth() > 0) {
@@ -113,7 +113,7 @@ void TAboutBox::FitLabels() {
   }
 }
 
-void TAboutBox::ApplyLanguage(int languageCode, const std::string& version) {
+void AboutBox::ApplyLanguage(int languageCode, const std::string& version) {
   const auto text = [languageCode](std::string_view row) {
     return ToQString(TextFor(AboutTexts(), row, languageCode));
   };
@@ -129,13 +129,13 @@ void TAboutBox::ApplyLanguage(int languageCode, const std::string& version) {
   FitLabels();
 }
 
-void TAboutBox::HTMLLabelClick() { OpenUrl(QUrl(HTMLLabel->text())); }
+void AboutBox::HTMLLabelClick() { OpenUrl(QUrl(HTMLLabel->text())); }
 
-void TAboutBox::Label4Click() {
+void AboutBox::Label4Click() {
   OpenUrl(QUrl(QStringLiteral("mailto:") + ToQString(kAboutEmail)));
 }
 
-bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
+bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     if (watched == HTMLLabel) {

@@ -23,13 +23,13 @@
 
 #include "app/CubeDescription.h"
 #include "app/CubeFile.h"
-#include "app/Main.h"
+#include "app/MainWindow.h"
 #include "notation/Notation.h"
 #include "app/StepDescription.h"
-#include "dialogs/About.h"
-#include "dialogs/Configuration.h"
-#include "dialogs/Invoeren.h"
-#include "dialogs/Moves.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/SpeedDialog.h"
+#include "dialogs/EntryDialog.h"
+#include "dialogs/MovesDialog.h"
 #include "lang/AboutTexts.h"
 #include "lang/Language.h"
 #include "lang/MainTexts.h"
@@ -51,7 +51,7 @@ QString Caption(std::string_view component, int code) {
 }
 
 // The walk's counter line: "Step n / m", then the step it waits at in cube notation.
-QString CounterLine(const QString& counter, const TForm1& form) {
+QString CounterLine(const QString& counter, const MainWindow& form) {
   return counter + QString::fromUtf8(" · ") + ToQString(StepsToNotation(form.GetWalk().CurrentStep()));
 }
 
@@ -61,9 +61,9 @@ struct Program {
       : form(settingsPath), config(&form, settingsPath), about(&form) {
     form.AttachDialogs(config, about);
   }
-  TForm1 form;
-  TConfigForm config;
-  TAboutBox about;
+  MainWindow form;
+  SpeedDialog config;
+  AboutBox about;
 };
 
 // Accessibility events the window sends, for the test that listens to them.
@@ -81,9 +81,9 @@ class ReferencePicture : public PictureControl {
   const QImage& Image() const { return canvas_.Image(); }
 
  private:
-  TCube cube_;
+  Cube cube_;
   ImageCanvas canvas_;
-  Waarnemer observer_;
+  CubeView observer_;
 };
 
 int CountTwists(const std::string& text) {
@@ -94,7 +94,7 @@ int CountTwists(const std::string& text) {
 
 }  // namespace
 
-class TestMain : public QObject {
+class TestMainWindow : public QObject {
   Q_OBJECT
 
  private:
@@ -123,7 +123,7 @@ class TestMain : public QObject {
     return program;
   }
   // A walk on a scrambled cube that needs a few twists.
-  static void StartWalk(TForm1& form, std::uint32_t seed = 7) {
+  static void StartWalk(MainWindow& form, std::uint32_t seed = 7) {
     form.GetCube() = ScrambledCube(seed);
     form.SolveCube();
   }
@@ -136,7 +136,7 @@ class TestMain : public QObject {
     QTest::newRow("French") << "FileFrancais" << 102;
     QTest::newRow("Italian") << "FileItaliano" << 103;
   }
-  static QAction* Action(TForm1& form, const char* name) {
+  static QAction* Action(MainWindow& form, const char* name) {
     return form.findChild<QAction*>(name);
   }
 
@@ -188,9 +188,9 @@ class TestMain : public QObject {
     if (!settings.isEmpty()) WriteSettingsText(settings);
     auto program = Start();
     QVERIFY(QTest::qWaitForWindowActive(&program->form));
-    TCube& cube = program->form.GetCube();
+    Cube& cube = program->form.GetCube();
     if (rotation >= 0) cube.RotateCube(rotation);
-    TCube expected = cube;
+    Cube expected = cube;
     expected.TwistLayer(side, clockwise, 1);
 
     QTest::keyClick(&program->form, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -201,7 +201,7 @@ class TestMain : public QObject {
 
   void dragWithEitherButtonTurnsTheViewAlike() {
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     auto drag = [&](Qt::MouseButton button) {
       form.ResetViewExecute();
       QTest::mousePress(form.Image1, button, {}, QPoint(100, 100));
@@ -229,9 +229,9 @@ class TestMain : public QObject {
 
   void solveOnTheFactoryCubeTurnsOrangeToTheFrontAndFinishes() {
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    TCube expected;
+    Cube expected;
     expected.RotateCube(2);
 
     QTest::keyClick(&form, Qt::Key_F12);
@@ -252,7 +252,7 @@ class TestMain : public QObject {
   void walkGoesForwardAndBackThroughTheSolution() {
     QFETCH(uint, seed);
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     StartWalk(form, seed);
 
     const std::string text = form.GetSolutionText();
@@ -273,7 +273,7 @@ class TestMain : public QObject {
                ToQString(DescribeStep(std::string_view(text).substr(3 * form.GetStepIndex(), 3),
                                       100, form.GetCube())));
       // Next then Previous puts every facelet back, half turns included.
-      const TCube before = form.GetCube();
+      const Cube before = form.GetCube();
       QTest::mouseClick(form.NextButton, Qt::LeftButton);
       QVERIFY(form.PrevButton->isEnabled());
       QTest::mouseClick(form.PrevButton, Qt::LeftButton);
@@ -306,9 +306,9 @@ class TestMain : public QObject {
   void commandsThatReplaceTheCubeEndTheWalk() {
     QFETCH(QString, command);
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     const std::string cubeFile = (dir->path() + "/factory.cub").toStdString();
-    WriteCubeFile(cubeFile, TCube());
+    WriteCubeFile(cubeFile, Cube());
     StartWalk(form);
     QTest::mouseClick(form.NextButton, Qt::LeftButton);
     QVERIFY(form.PrevButton->isEnabled());
@@ -326,7 +326,7 @@ class TestMain : public QObject {
     QVERIFY(form.Label2->isHidden());
     QCOMPARE(form.ProgressBar1->value(), 0);
     // The old steps are not replayed on the new cube.
-    const TCube after = form.GetCube();
+    const Cube after = form.GetCube();
     form.NextButtonClick();
     form.PrevButtonClick();
     QVERIFY(form.GetCube() == after);
@@ -334,9 +334,9 @@ class TestMain : public QObject {
 
   void centresThatRepeatAColourAreRefusedUnturned() {
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     StartWalk(form);
-    TCube broken;
+    Cube broken;
     broken.GetSide(Side::Front).SetFacelet(4, 0);  // two white centres
     form.GetCube() = broken;
 
@@ -355,7 +355,7 @@ class TestMain : public QObject {
 
   void languageSwitchDuringAWalkRewritesTheLabels() {
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     Action(form, "FileNederlands")->trigger();
     StartWalk(form);
     const int n = CountTwists(form.GetSolutionText());
@@ -373,7 +373,7 @@ class TestMain : public QObject {
 
   void finishedTextStaysInItsLanguage() {
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     form.SolveCube();
     Action(form, "FileNederlands")->trigger();
     QCOMPARE(form.Label1->text(), Caption("FinishedText", 100));
@@ -405,7 +405,7 @@ class TestMain : public QObject {
     QFETCH(int, code);
     if (!settings.isEmpty()) WriteSettingsText(settings);
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     if (!command.isEmpty()) Action(form, command.toLatin1().constData())->trigger();
 
     QCOMPARE(form.GetLanguageCode(), code);
@@ -421,7 +421,7 @@ class TestMain : public QObject {
     QFETCH(QString, command);
     QFETCH(int, code);
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     Action(form, command.toLatin1().constData())->trigger();
 
     for (const TextRow& row : MainCaptions()) {
@@ -439,7 +439,7 @@ class TestMain : public QObject {
       } else if (name == "WindowTitle") {
         QCOMPARE(form.windowTitle(), expected + "1.53");
       } else if (name == "FinishedText") {
-        form.GetCube() = TCube();
+        form.GetCube() = Cube();
         form.SolveCube();
         QCOMPARE(form.Label1->text(), expected);
       } else if (name == "ScrewdriverText") {
@@ -487,7 +487,7 @@ class TestMain : public QObject {
       QSKIP("Qt's translations are not installed (qt6-translations-l10n)");
     }
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     QDialogButtonBox openBox(QDialogButtonBox::Cancel);
     auto cancelText = [&] { return openBox.button(QDialogButtonBox::Cancel)->text().remove('&'); };
     QCOMPARE(cancelText(), QString("Cancel"));
@@ -505,11 +505,11 @@ class TestMain : public QObject {
 
   void helpAboutShowsTheBoxInTheCurrentLanguage() {
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     Action(form, "FileItaliano")->trigger();
     QString title;
     QTimer::singleShot(0, &form, [&] {
-      auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+      auto* box = qobject_cast<AboutBox*>(QApplication::activeModalWidget());
       QVERIFY(box);
       title = box->windowTitle();
       box->accept();
@@ -531,7 +531,7 @@ class TestMain : public QObject {
   void quitKeysCloseAndWriteTheSettings() {
     QFETCH(QKeySequence, keys);
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keySequence(&form, keys);
     QVERIFY(!form.isVisible());
@@ -551,18 +551,18 @@ class TestMain : public QObject {
     QFETCH(int, forward);
     QFETCH(int, back);
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto press = [&](int key) { QTest::keyClick(&form, Qt::Key(key)); };
 
-    const TCube idle = form.GetCube();
+    const Cube idle = form.GetCube();
     press(forward);
     press(back);
     QVERIFY(form.GetCube() == idle);
 
     StartWalk(form);
     const int first = form.GetStepIndex();
-    const TCube atFirst = form.GetCube();
+    const Cube atFirst = form.GetCube();
     press(back);
     QCOMPARE(form.GetStepIndex(), first);
     QVERIFY(form.GetCube() == atFirst);
@@ -585,9 +585,9 @@ class TestMain : public QObject {
 
   void firstStartUsesDefaultsAndQuittingWritesThemAll() {
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     QCOMPARE(form.windowTitle(), QString("Rotix Version 1.53"));
-    QVERIFY(form.GetCube() == TCube());
+    QVERIFY(form.GetCube() == Cube());
     QCOMPARE(form.GetObserver().GetSpeed(), 3);
     QCOMPARE(program->config.TrackBar1->value(), 5);
     QVERIFY(!QFile::exists(QString::fromStdString(SettingsFile())));
@@ -642,7 +642,7 @@ class TestMain : public QObject {
     QFETCH(QString, writtenLanguage);
     WriteSettingsText(settings);
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     QCOMPARE(form.GetObserver().GetSpeed(), cubeSpeed);
     QCOMPARE(program->config.TrackBar1->value(), sliderSpeed);
     QCOMPARE(form.windowTitle(), title);
@@ -671,7 +671,7 @@ class TestMain : public QObject {
     Action(program.form, "FileResetColors")->trigger();
     QCOMPARE(errors.size(), std::size_t(1));
     QCOMPARE(errors[0], "Unable to write to " + path);
-    QVERIFY(program.form.GetCube() == TCube());
+    QVERIFY(program.form.GetCube() == Cube());
 
     QVERIFY(program.form.close());
     QCOMPARE(errors.size(), std::size_t(2));
@@ -682,8 +682,8 @@ class TestMain : public QObject {
   void resetKeepsTheLanguageAndRebuildsTheStoredArrangement() {
     WriteSettingsText("[Default Language]\nLanguage=100\n[Cube]\nTopColor=1\nBottomColor=0\n");
     auto program = Start();
-    TForm1& form = program->form;
-    const TCube stored = form.GetCube();
+    MainWindow& form = program->form;
+    const Cube stored = form.GetCube();
     Action(form, "FileNederlands")->trigger();
     form.TwistExecute(0, true);
     form.GetObserver().RotateView(30, 10);
@@ -699,7 +699,7 @@ class TestMain : public QObject {
     Action(form, "FileResetColors")->trigger();
     form.TwistExecute(2, false);
     Action(form, "FileReset")->trigger();
-    QVERIFY(form.GetCube() == TCube());
+    QVERIFY(form.GetCube() == Cube());
     QVERIFY(SettingsLines().contains("TopColor=0"));
     QVERIFY(SettingsLines().contains("Language=101"));
   }
@@ -708,7 +708,7 @@ class TestMain : public QObject {
 
   void speedDialogOkAppliesAndClosingRestores() {
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     Action(form, "FileNederlands")->trigger();
     QString title;
     QTimer::singleShot(0, &form, [&] {
@@ -732,11 +732,11 @@ class TestMain : public QObject {
 
   void cancelledEntryChangesNothing() {
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     StartWalk(form);
-    const TCube before = form.GetCube();
+    const Cube before = form.GetCube();
     QTimer::singleShot(0, &form, [] {
-      auto* entry = qobject_cast<TInvoerForm*>(QApplication::activeModalWidget());
+      auto* entry = qobject_cast<EntryDialog*>(QApplication::activeModalWidget());
       QVERIFY(entry);
       entry->reject();
     });
@@ -748,10 +748,10 @@ class TestMain : public QObject {
 
   void acceptedEntryReplacesTheCubeAndStoresItsArrangement() {
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     StartWalk(form);
     QTimer::singleShot(0, &form, [] {
-      auto* entry = qobject_cast<TInvoerForm*>(QApplication::activeModalWidget());
+      auto* entry = qobject_cast<EntryDialog*>(QApplication::activeModalWidget());
       QVERIFY(entry);
       // Each pass of nine facelets is one side: give the k-th side visited colour k.
       const auto panels = entry->findChildren<ColorPanel*>();
@@ -765,7 +765,7 @@ class TestMain : public QObject {
     });
     Action(form, "FileNew")->trigger();
 
-    const TCube& cube = form.GetCube();
+    const Cube& cube = form.GetCube();
     QVERIFY(cube.IsSolved());
     QVERIFY(!form.NextButton->isEnabled());
     const QStringList lines = SettingsLines();
@@ -782,7 +782,7 @@ class TestMain : public QObject {
   void turnsRunFromTheEventLoopAndANewCommandCompletesTheRunningOne() {
     WriteSettingsText("[System]\nSpeed=1\n");
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
     QTest::keyClick(&form, Qt::Key_F1);
@@ -794,12 +794,12 @@ class TestMain : public QObject {
     QTest::keyClick(&form, Qt::Key_F3);
     // The white twist reached the cube before the red one started: the picture's
     // description, written as each turn lands, already tells of it.
-    TCube white;
+    Cube white;
     white.TwistLayer(Side::Top, 1, 1);
     QCOMPARE(form.Image1->accessibleDescription(), ToQString(DescribeCube(white, 100)));
     QVERIFY(form.Animating());
 
-    TCube both = white;
+    Cube both = white;
     both.TwistLayer(Side::Left, 1, 1);
     QTRY_VERIFY_WITH_TIMEOUT(!form.Animating(), 5000);
     QVERIFY(form.GetCube() == both);
@@ -809,9 +809,9 @@ class TestMain : public QObject {
   void aBurstOfKeysLeavesTheCubeOfAllOfThemAndNothingToReplay() {
     WriteSettingsText("[System]\nSpeed=1\n");
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    TCube expected;
+    Cube expected;
     for (int k = 0; k < 10; ++k) {
       QTest::keyClick(&form, Qt::Key_F1);
       expected.TwistLayer(Side::Top, 1, 1);
@@ -823,10 +823,10 @@ class TestMain : public QObject {
 
   void walkStepsDuringTheirAnimationFollowEachOther() {
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     StartWalk(form);
     QTRY_VERIFY(!form.Animating());
-    TCube expected = form.GetCube();
+    Cube expected = form.GetCube();
     const Walk& walk = form.GetWalk();
     Walk model = walk;
     for (int k = 0; k < 3; ++k) {
@@ -845,7 +845,7 @@ class TestMain : public QObject {
   void closingDuringAnAnimationClosesWithTheTurnDone() {
     WriteSettingsText("[System]\nSpeed=1\n");
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(&form, Qt::Key_F12);  // the factory cube turns orange to the Front
     QVERIFY(form.Animating());
@@ -861,7 +861,7 @@ class TestMain : public QObject {
 
   void layoutAtTheDesignedSizeAndAtTwiceIt() {
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QWidget* client = form.centralWidget();
     QCOMPARE(client->size(), QSize(296, 433));
@@ -897,7 +897,7 @@ class TestMain : public QObject {
 
   void dragTurnsTheCubeAsFarAtEverySize() {
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto drag = [&](int scale) {
       form.ResetViewExecute();
@@ -916,14 +916,14 @@ class TestMain : public QObject {
 
   void undoAndRedoRestoreEveryFacelet() {
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QAction* undo = Action(form, "Undo");
     QAction* redo = Action(form, "Redo");
     QVERIFY(!undo->isEnabled());
     QVERIFY(!redo->isEnabled());
     form.GetCube() = ScrambledCube(5);
-    std::vector<TCube> states = {form.GetCube()};
+    std::vector<Cube> states = {form.GetCube()};
     const std::pair<int, Qt::KeyboardModifiers> keys[] = {
         {Qt::Key_F1, {}}, {Qt::Key_F3, Qt::ShiftModifier}, {Qt::Key_F6, {}}, {Qt::Key_F2, {}}};
     for (auto [key, modifiers] : keys) {
@@ -952,13 +952,13 @@ class TestMain : public QObject {
 
   void undoFindsTheLayerByItsCentreAfterTheCubeTurnedAndEndsAWalk() {
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     form.GetCube() = ScrambledCube(7);
-    const TCube scrambled = form.GetCube();
+    const Cube scrambled = form.GetCube();
     form.TwistExecute(0, true);  // white
     form.SolveCube();            // whole-cube turns, then a walk
     QVERIFY(form.NextButton->isEnabled());
-    TCube expected = form.GetCube();
+    Cube expected = form.GetCube();
     expected.TwistLayer(expected.FindSideByColor(0), 0, 1);
 
     Action(form, "Undo")->trigger();
@@ -967,7 +967,7 @@ class TestMain : public QObject {
     QVERIFY(!form.NextButton->isEnabled());
     QVERIFY(form.Label1->isHidden());
     // The cube is the scrambled one, seen from another side.
-    TCube turned = scrambled;
+    Cube turned = scrambled;
     bool found = false;
     for (int a = 0; a < 4 && !found; ++a) {
       for (int b = 0; b < 4 && !found; ++b) {
@@ -991,7 +991,7 @@ class TestMain : public QObject {
   void replacingTheCubeClearsTheHistory() {
     QFETCH(QString, command);
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     const std::string cubeFile = (dir->path() + "/scrambled.cub").toStdString();
     WriteCubeFile(cubeFile, ScrambledCube(9));
     form.TwistExecute(2, true);
@@ -1007,7 +1007,7 @@ class TestMain : public QObject {
 
     QVERIFY(!Action(form, "Undo")->isEnabled());
     QVERIFY(!Action(form, "Redo")->isEnabled());
-    const TCube replaced = form.GetCube();
+    const Cube replaced = form.GetCube();
     form.UndoExecute();
     form.RedoExecute();
     QVERIFY(form.GetCube() == replaced);
@@ -1053,7 +1053,7 @@ class TestMain : public QObject {
     QFETCH(QString, command);
     QFETCH(int, code);
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     StartWalk(form);
     Action(form, command.toLatin1().constData())->trigger();
 
@@ -1078,7 +1078,7 @@ class TestMain : public QObject {
 
   void theStepSentenceIsWhatAssistiveTechnologyReadsAndItIsAnnounced() {
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     StartWalk(form);
     // Without a screen reader Qt sends no accessibility events at all; ask for them.
     QAccessible::setActive(true);
@@ -1114,13 +1114,13 @@ class TestMain : public QObject {
 
   void savedCubeReopensFaceletForFacelet() {
     auto program = Start();
-    TForm1& form = program->form;
-    const TCube scrambled = ScrambledCube(11);
+    MainWindow& form = program->form;
+    const Cube scrambled = ScrambledCube(11);
     form.GetCube() = scrambled;
     const std::string path = (dir->path() + "/saved.cub").toStdString();
     form.FileSaveAccept(path);
     Action(form, "FileReset")->trigger();
-    QVERIFY(form.GetCube() == TCube());
+    QVERIFY(form.GetCube() == Cube());
 
     form.FileOpenAccept(path);
 
@@ -1138,7 +1138,7 @@ class TestMain : public QObject {
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     const QString path = dir->path() + "/bad.cub";
     if (!content.isEmpty()) {
       QFile file(path);
@@ -1146,7 +1146,7 @@ class TestMain : public QObject {
       file.write(content);
     }
     StartWalk(form);
-    const TCube before = form.GetCube();
+    const Cube before = form.GetCube();
 
     RunGuarded([&] { form.FileOpenAccept(path.toStdString()); });
 
@@ -1161,13 +1161,13 @@ class TestMain : public QObject {
   // Ctrl+M opens the moves dialog; each accepted text is played as one command.
   void movesDialogPlaysNotationAsOneUndoableCommand() {
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     QVERIFY(QTest::qWaitForWindowActive(&form));
     for (int round = 1; round <= 6; ++round) {
       form.activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(&form));
       QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<TMovesForm*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<MovesDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog != nullptr);
         dialog->MovesEdit->setText("R U R' U'");
         QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
@@ -1177,7 +1177,7 @@ class TestMain : public QObject {
     }
     // Undo takes back the whole last sequence, not one move of it.
     Action(form, "Undo")->trigger();
-    TCube expected;
+    Cube expected;
     ApplyMoves(expected, ParseMoves("(R U R' U')5"));
     QVERIFY(form.GetCube() == expected);
     // Slices and rotations too, and the cube they give is the one notation gives.
@@ -1188,7 +1188,7 @@ class TestMain : public QObject {
 
   void copyCubeAndPasteCubeRoundTripAndARefusedPasteChangesNothing() {
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     form.GetCube() = ScrambledCube(31);
     Action(form, "FileCopyCube")->trigger();
     const QString copied = QGuiApplication::clipboard()->text();
@@ -1204,7 +1204,7 @@ class TestMain : public QObject {
     Action(form, "FilePasteCube")->trigger();
     QVERIFY(form.GetCube() == ScrambledCube(4));
     StartWalk(form);
-    const TCube before = form.GetCube();
+    const Cube before = form.GetCube();
     QGuiApplication::clipboard()->setText(copied.left(53));
     Action(form, "FilePasteCube")->trigger();
     QCOMPARE(errors.size(), std::size_t{1});
@@ -1220,7 +1220,7 @@ class TestMain : public QObject {
 
   void copySolutionPutsTheRestOfTheWalkInNotation() {
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     auto* solveMenu = form.findChild<QMenu*>("SolveMenu");
     emit solveMenu->aboutToShow();
     QVERIFY(!Action(form, "SolveCopySolution")->isEnabled());
@@ -1237,7 +1237,7 @@ class TestMain : public QObject {
   // Shift+F12 walks a short solution of face turns only, to "Finished!".
   void fewestTwistsWalkEndsWithTheCubeSolved() {
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.GetCube() = ScrambledCube(19);
     QTest::keyClick(&form, Qt::Key_F12, Qt::ShiftModifier);
@@ -1264,7 +1264,7 @@ class TestMain : public QObject {
   // Ctrl+R scrambles at the fastest speed; one Undo takes the whole scramble back.
   void scrambleIsFastAndUndoneAsOneCommand() {
     auto program = Start();
-    TForm1& form = program->form;
+    MainWindow& form = program->form;
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.GetObserver().SetSpeed(2);
     QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
@@ -1276,5 +1276,5 @@ class TestMain : public QObject {
   }
 };
 
-QTEST_MAIN(TestMain)
-#include "tst_Main.moc"
+QTEST_MAIN(TestMainWindow)
+#include "tst_MainWindow.moc"

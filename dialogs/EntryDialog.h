@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "model/Kubus.h"
+#include "model/Cube.h"
 #include "view/Animation.h"
-#include "view/Waarnemer.h"
+#include "view/CubeView.h"
 
 class ColorPanel;
 class QFrame;
@@ -21,7 +21,7 @@ class QStatusBar;
 class QTimer;
 class PictureWidget;
 
-class TInvoerForm : public QDialog {
+class EntryDialog : public QDialog {
   Q_OBJECT
 
  public:
@@ -29,13 +29,13 @@ class TInvoerForm : public QDialog {
   using YesNoQuestion = std::function<bool(const std::string& text, const std::string& caption,
                                            const std::string& detail)>;
 
-  explicit TInvoerForm(QWidget* owner);
-  ~TInvoerForm() override;  // FormDestroy: the observer goes before its cube
+  explicit EntryDialog(QWidget* owner);
+  ~EntryDialog() override;  // FormDestroy: the observer goes before its cube
 
   void ApplyLanguage(int languageCode);
-  Waarnemer& GetObserver() { return *Observer; }
+  CubeView& GetObserver() { return *Observer; }
   // The cube with every side-change turn still being shown applied.
-  const TCube& GetCube();
+  const Cube& GetCube();
 
   // The entry position: facelet of the Front and sides passed in the current pass.
   int GetFaceletIndex() const { return FaceletIndex; }
@@ -78,7 +78,7 @@ class TInvoerForm : public QDialog {
   // The facelets the diagnosis names once counts and centres are right, else none.
   std::vector<FaceletPlace> BlamedFacelets() const;
   ColorPanel* FindPanel(int color) const;
-  CubeSide& Front() { return Cube->GetSide(Side::Front); }
+  CubeSide& Front() { return cube_->GetSide(Side::Front); }
   // The colour at the Front's facelet once the turns being shown are done.
   int SettledFrontFacelet(int f) const;
 
@@ -107,8 +107,8 @@ class TInvoerForm : public QDialog {
   // Facelets of the piece the diagnosis blames, blinking instead of the one being entered,
   // with their true colours while they show black.
   std::vector<std::pair<FaceletPlace, int>> Blinking;
-  std::unique_ptr<TCube> Cube;
-  std::unique_ptr<Waarnemer> Observer;
+  std::unique_ptr<Cube> cube_;
+  std::unique_ptr<CubeView> Observer;
   std::unique_ptr<Animation> Turns;
   YesNoQuestion AskYesNo;
 };

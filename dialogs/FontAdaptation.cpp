@@ -1,4 +1,4 @@
-#include "dialogs/Vista.h"
+#include "dialogs/FontAdaptation.h"
 
 #include <QFont>
 #include <QOperatingSystemVersion>

@@ -1,4 +1,4 @@
-#include "model/Kubus.h"
+#include "model/Cube.h"
 
 #include <algorithm>
 
@@ -103,7 +103,7 @@ const std::array<std::array<FaceletPlace, 2>, 12> kEdgeSlots = {{
     {{{Back, 3}, {Right, 5}}},
 }};
 
-TCube::TCube() : points_(kCornerPoints) {
+Cube::Cube() : points_(kCornerPoints) {
   for (int p = 0; p < 6; ++p) {
     const SideGeometry& g = kSides[p];
     CubeSide& side = sides_[p];
@@ -114,14 +114,14 @@ TCube::TCube() : points_(kCornerPoints) {
   ResetColors();
 }
 
-int TCube::FindSideByColor(int color) const {
+int Cube::FindSideByColor(int color) const {
   for (int p = 0; p < 6; ++p) {
     if (sides_[p].GetFacelet(4) == color) return p;
   }
   return -1;
 }
 
-int TCube::FindCorner(int a, int b, int c) const {
+int Cube::FindCorner(int a, int b, int c) const {
   std::array<int, 3> wanted = {a, b, c};
   std::sort(wanted.begin(), wanted.end());
   for (int slot = 0; slot < 8; ++slot) {
@@ -136,7 +136,7 @@ int TCube::FindCorner(int a, int b, int c) const {
   return -1;
 }
 
-int TCube::FindEdge(int a, int b) const {
+int Cube::FindEdge(int a, int b) const {
   for (int slot = 0; slot < 12; ++slot) {
     const auto& places = kEdgeSlots[slot];
     int x = sides_[places[0].side].GetFacelet(places[0].facelet);
@@ -146,7 +146,7 @@ int TCube::FindEdge(int a, int b) const {
   return -1;
 }
 
-void TCube::QuarterTurn(int layer, bool clockwise) {
+void Cube::QuarterTurn(int layer, bool clockwise) {
   const LayerTurn& turn = kLayerTurns[layer];
   if (turn.ownSide >= 0) {
     CubeSide& side = sides_[turn.ownSide];
@@ -171,7 +171,7 @@ void TCube::QuarterTurn(int layer, bool clockwise) {
   }
 }
 
-void TCube::TwistLayer(int layer, int direction, int count) {
+void Cube::TwistLayer(int layer, int direction, int count) {
   if (layer < 0 || layer > 7) return;
   int remainder = count % 4;  // keeps the sign of count, so negative counts do nothing
   if (remainder <= 0) return;
@@ -183,7 +183,7 @@ void TCube::TwistLayer(int layer, int direction, int count) {
   for (int i = 0; i < remainder; ++i) QuarterTurn(layer, clockwise);
 }
 
-void TCube::RotateCube(int code) {
+void Cube::RotateCube(int code) {
   const std::array<RotationPart, 3>* parts = nullptr;
   switch (code) {
     case 0: parts = &kRotation0; break;
@@ -195,7 +195,7 @@ void TCube::RotateCube(int code) {
   for (const RotationPart& part : *parts) QuarterTurn(part.layer, part.clockwise);
 }
 
-void TCube::ResetColors() {
+void Cube::ResetColors() {
   for (int p = 0; p < 6; ++p) {
     for (int f = 0; f < 9; ++f) sides_[p].SetFacelet(f, p);
   }
@@ -210,7 +210,7 @@ bool IsColorArrangement(const std::array<int, 6>& colors) {
   return true;
 }
 
-bool TCube::IsSolved() const {
+bool Cube::IsSolved() const {
   for (const CubeSide& side : sides_) {
     for (int f = 0; f < 9; ++f) {
       if (side.GetFacelet(f) != side.GetFacelet(4)) return false;

@@ -9,10 +9,10 @@
 #include "app/DragMeasure.h"
 #include "app/History.h"
 #include "app/Walk.h"
-#include "model/Kubus.h"
+#include "model/Cube.h"
 #include "notation/Move.h"
 #include "view/Animation.h"
-#include "view/Waarnemer.h"
+#include "view/CubeView.h"
 
 class QFrame;
 class QLabel;
@@ -20,20 +20,20 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 class PictureWidget;
-class TAboutBox;
-class TConfigForm;
+class AboutBox;
+class SpeedDialog;
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
   // Reads the settings file at `settingsPath`, builds the cube and applies the language.
-  explicit TForm1(std::string settingsPath, QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit MainWindow(std::string settingsPath, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // The speed dialog and the About box are created after the main window; they must be
   // attached before any command runs.
-  void AttachDialogs(TConfigForm& config, TAboutBox& about);
+  void AttachDialogs(SpeedDialog& config, AboutBox& about);
   // The arrows on Previous and Next. Finding them takes an icon theme lookup, which the
   // program does after the first picture rather than before.
   void LoadButtonIcons();
@@ -80,8 +80,8 @@ class TForm1 : public QMainWindow {
   void ApplyLanguage();
 
   // The cube with every turn still being shown applied.
-  TCube& GetCube();
-  Waarnemer& GetObserver() { return *Observer; }
+  Cube& GetCube();
+  CubeView& GetObserver() { return *Observer; }
   int GetLanguageCode() const { return LanguageCode; }
   const std::string& GetSolutionText() const { return walk_.Steps(); }
   int GetStepIndex() const { return walk_.StepIndex(); }
@@ -119,7 +119,7 @@ class TForm1 : public QMainWindow {
   void ShowWalkPosition();
   void ShowFinished();
   // The screwdriver text and below it why the cube cannot be solved.
-  void ShowScrewdriver(const TCube& cube);
+  void ShowScrewdriver(const Cube& cube);
   void AnnounceStep();
 
   // Shows the turns after those still being shown; a speed 1..10 overrides the setting.
@@ -138,12 +138,12 @@ class TForm1 : public QMainWindow {
   void Image1MouseUp(int x, int y);
 
   const std::string settingsPath_;
-  TConfigForm* Config = nullptr;
-  TAboutBox* About = nullptr;
+  SpeedDialog* Config = nullptr;
+  AboutBox* About = nullptr;
 
   // Declared before Observer, which refers to it, so it is released after it.
-  std::unique_ptr<TCube> Cube;
-  std::unique_ptr<Waarnemer> Observer;
+  std::unique_ptr<Cube> cube_;
+  std::unique_ptr<CubeView> Observer;
   std::unique_ptr<Animation> Turns;
   QTimer* FrameTimer = nullptr;
   bool Dragging = false;

@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "model/Kubus.h"
+#include "model/Cube.h"
 
-class Oplossing {
+class LayerSolver {
  public:
   // Solves a private copy of the cube; the given cube is not changed.
-  explicit Oplossing(const TCube& cube);
+  explicit LayerSolver(const Cube& cube);
 
   std::string GetSteps() const { return text_; }
   // -1: the cube cannot be solved; 0: nothing to do; otherwise the number of steps.
@@ -48,6 +48,6 @@ class Oplossing {
   int Centre(int side) const { return Color(side, 4); }
 
   std::string text_;
-  TCube cube_;
+  Cube cube_;
   int stepCount_ = 0;
 };

@@ -9,12 +9,12 @@ class QLabel;
 class QPushButton;
 class QSlider;
 
-class TConfigForm : public QDialog {
+class SpeedDialog : public QDialog {
   Q_OBJECT
 
  public:
   // Sets the slider from "Speed" in "System" of the settings file, default 5.
-  TConfigForm(QWidget* owner, const std::string& settingsPath);
+  SpeedDialog(QWidget* owner, const std::string& settingsPath);
 
   // Window title and Label1, Label2, Label3; the OK button keeps "OK".
   void ApplyLanguage(int languageCode);

@@ -1,4 +1,4 @@
-#include "model/Kubus.h"
+#include "model/Cube.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@ namespace {
 
 using namespace Side;
 
-int Centre(const TCube& cube, int side) { return cube.GetSide(side).GetFacelet(4); }
+int Centre(const Cube& cube, int side) { return cube.GetSide(side).GetFacelet(4); }
 
-bool SideIs(const TCube& cube, int side, int color) {
+bool SideIs(const Cube& cube, int side, int color) {
   for (int f = 0; f < 9; ++f) {
     if (cube.GetSide(side).GetFacelet(f) != color) return false;
   }
@@ -18,7 +18,7 @@ bool SideIs(const TCube& cube, int side, int color) {
 }
 
 TEST(TCubeGeometry, CornersLieInTheirSidePlaneAndRunInward) {
-  TCube cube;
+  Cube cube;
   for (int s = 0; s < 6; ++s) {
     const CubeSide& side = cube.GetSide(s);
     Vector n = side.GetNormal();
@@ -31,7 +31,7 @@ TEST(TCubeGeometry, CornersLieInTheirSidePlaneAndRunInward) {
 }
 
 TEST(TCubeGeometry, NeighbourKLiesAcrossEdgeFromCornerKToCornerKPlusOne) {
-  TCube cube;
+  Cube cube;
   for (int s = 0; s < 6; ++s) {
     const CubeSide& side = cube.GetSide(s);
     for (int k = 0; k < 4; ++k) {
@@ -44,7 +44,7 @@ TEST(TCubeGeometry, NeighbourKLiesAcrossEdgeFromCornerKToCornerKPlusOne) {
 }
 
 TEST(TCubeSearch, FindsSidesCornersAndEdgesOfTheFactoryCube) {
-  TCube cube;
+  Cube cube;
   for (int c = 0; c < 6; ++c) EXPECT_EQ(cube.FindSideByColor(c), c);
   EXPECT_EQ(cube.FindSideByColor(6), -1);
   EXPECT_EQ(cube.FindEdge(0, 2), 4);
@@ -56,7 +56,7 @@ TEST(TCubeSearch, FindsSidesCornersAndEdgesOfTheFactoryCube) {
 }
 
 TEST(TCubeTwist, TopClockwiseMovesRightRowToFrontAndFrontRowToLeft) {
-  TCube cube;
+  Cube cube;
   cube.TwistLayer(Top, 1, 1);
   for (int f = 0; f < 3; ++f) {
     EXPECT_EQ(cube.GetSide(Front).GetFacelet(f), 4);
@@ -65,9 +65,9 @@ TEST(TCubeTwist, TopClockwiseMovesRightRowToFrontAndFrontRowToLeft) {
 }
 
 TEST(TCubeTwist, CountsFollowTheModuloRules) {
-  TCube start = ScrambledCube(7);
+  Cube start = ScrambledCube(7);
   for (int layer = 0; layer < 8; ++layer) {
-    TCube four = start, once = start, threeCw = start, onceCcw = start, five = start;
+    Cube four = start, once = start, threeCw = start, onceCcw = start, five = start;
     for (int i = 0; i < 4; ++i) four.TwistLayer(layer, 1, 1);
     EXPECT_EQ(four, start) << "layer " << layer;
     once.TwistLayer(layer, 1, 1);
@@ -77,22 +77,22 @@ TEST(TCubeTwist, CountsFollowTheModuloRules) {
     threeCw.TwistLayer(layer, 1, 3);
     onceCcw.TwistLayer(layer, 0, 1);
     EXPECT_EQ(threeCw, onceCcw);
-    TCube halfCw = start, halfCcw = start;
+    Cube halfCw = start, halfCcw = start;
     halfCw.TwistLayer(layer, 1, 2);
     halfCcw.TwistLayer(layer, 0, 2);
     EXPECT_EQ(halfCw, halfCcw);
-    TCube nothing = start;
+    Cube nothing = start;
     nothing.TwistLayer(layer, 1, 0);
     nothing.TwistLayer(layer, 1, 4);
     nothing.TwistLayer(layer, 1, -1);
     nothing.TwistLayer(layer, 0, -3);
     EXPECT_EQ(nothing, start);
-    TCube any = start, one = start;
+    Cube any = start, one = start;
     any.TwistLayer(layer, 7, 1);
     one.TwistLayer(layer, 1, 1);
     EXPECT_EQ(any, one) << "any non-zero direction is clockwise";
   }
-  TCube untouched = start;
+  Cube untouched = start;
   untouched.TwistLayer(8, 1, 1);
   untouched.TwistLayer(100, 1, 1);
   untouched.RotateCube(3);
@@ -102,11 +102,11 @@ TEST(TCubeTwist, CountsFollowTheModuloRules) {
 
 TEST(TCubeTwist, ATwistKeepsItsOwnCentreAndMovesEveryOtherFaceletOfTheSide) {
   // Give every facelet its own number so that any move is visible.
-  TCube cube;
+  Cube cube;
   for (int s = 0; s < 6; ++s)
     for (int f = 0; f < 9; ++f) cube.GetSide(s).SetFacelet(f, 10 * s + f);
   for (int s = 0; s < 6; ++s) {
-    TCube turned = cube;
+    Cube turned = cube;
     turned.TwistLayer(s, 1, 1);
     for (int f = 0; f < 9; ++f) {
       bool stays = turned.GetSide(s).GetFacelet(f) == 10 * s + f;
@@ -117,7 +117,7 @@ TEST(TCubeTwist, ATwistKeepsItsOwnCentreAndMovesEveryOtherFaceletOfTheSide) {
 
 // A clockwise turn seen from outside is a rotation by -90 degrees about the outward
 // normal: check that every cycle moves facelet centres rigidly in space.
-Vector FaceletCentre(const TCube& cube, int side, int facelet) {
+Vector FaceletCentre(const Cube& cube, int side, int facelet) {
   const CubeSide& s = cube.GetSide(side);
   Vector c0 = cube.GetCornerPoint(s.GetCorner(0));
   Vector u = Subtract(cube.GetCornerPoint(s.GetCorner(1)), c0);
@@ -132,13 +132,13 @@ Vector RotateClockwise(Vector p, Vector n) {  // -90 degrees about unit axis n
 }
 
 TEST(TCubeTwist, EveryLayerTurnIsARigidQuarterRotation) {
-  TCube labelled;
+  Cube labelled;
   for (int s = 0; s < 6; ++s)
     for (int f = 0; f < 9; ++f) labelled.GetSide(s).SetFacelet(f, 10 * s + f);
   const Vector axes[8] = {{0, 0, 1}, {0, 0, -1}, {0, -1, 0}, {1, 0, 0},
                           {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 1, 0}};
   for (int layer = 0; layer < 8; ++layer) {
-    TCube turned = labelled;
+    Cube turned = labelled;
     turned.TwistLayer(layer, 1, 1);
     for (int s = 0; s < 6; ++s) {
       for (int f = 0; f < 9; ++f) {
@@ -155,17 +155,17 @@ TEST(TCubeTwist, EveryLayerTurnIsARigidQuarterRotation) {
 }
 
 TEST(TCubeRotate, RotationsMoveTheCentresAsDocumented) {
-  TCube up;
+  Cube up;
   up.RotateCube(0);
   EXPECT_EQ(Centre(up, Top), 3);
   EXPECT_EQ(Centre(up, Back), 0);
   EXPECT_EQ(Centre(up, Bottom), 5);
   EXPECT_EQ(Centre(up, Front), 1);
-  TCube left;
+  Cube left;
   left.RotateCube(2);
   EXPECT_EQ(Centre(left, Left), 3);
   EXPECT_EQ(Centre(left, Front), 4);
-  TCube over;
+  Cube over;
   over.RotateCube(0);
   over.RotateCube(0);
   EXPECT_TRUE(SideIs(over, Bottom, 0));
@@ -173,21 +173,21 @@ TEST(TCubeRotate, RotationsMoveTheCentresAsDocumented) {
 }
 
 TEST(TCubeRotate, InversePairsRestoreAndRotationEqualsItsThreeLayerTurns) {
-  TCube start = ScrambledCube(11);
-  TCube a = start;
+  Cube start = ScrambledCube(11);
+  Cube a = start;
   a.RotateCube(0);
   a.RotateCube(1);
   EXPECT_EQ(a, start);
   a.RotateCube(2);
   a.RotateCube(4);
   EXPECT_EQ(a, start);
-  TCube r0 = start, t0 = start;
+  Cube r0 = start, t0 = start;
   r0.RotateCube(0);
   t0.TwistLayer(Left, 0, 1);
   t0.TwistLayer(7, 1, 1);
   t0.TwistLayer(Right, 1, 1);
   EXPECT_EQ(r0, t0);
-  TCube r2 = start, t2 = start;
+  Cube r2 = start, t2 = start;
   r2.RotateCube(2);
   t2.TwistLayer(Top, 1, 1);
   t2.TwistLayer(6, 1, 1);
@@ -196,7 +196,7 @@ TEST(TCubeRotate, InversePairsRestoreAndRotationEqualsItsThreeLayerTurns) {
 }
 
 TEST(TCubeInvariants, CornersKeepThreeMutuallyNonOppositeColoursAfterRandomMoves) {
-  TCube cube = ScrambledCube(3, 200);
+  Cube cube = ScrambledCube(3, 200);
   for (int code : {0, 2, 1, 4}) cube.RotateCube(code);
   // Factory colours pair white/yellow (0,1), red/orange (2,4), blue/green (3,5).
   auto opp = [](int a, int b) {

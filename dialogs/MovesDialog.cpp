@@ -1,4 +1,4 @@
-#include "dialogs/Moves.h"
+#include "dialogs/MovesDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,7 +10,7 @@
 #include "notation/Notation.h"
 #include "platform/qt/WindowText.h"
 
-TMovesForm::TMovesForm(QWidget* owner) : QDialog(owner) {
+MovesDialog::MovesDialog(QWidget* owner) : QDialog(owner) {
   setObjectName("MovesForm");
   setFont(DesignedFont());
   Prompt = new QLabel(this);
@@ -41,13 +41,13 @@ TMovesForm::TMovesForm(QWidget* owner) : QDialog(owner) {
   layout->addWidget(ErrorLabel);
   layout->addLayout(buttons);
 
-  connect(OKButton, &QPushButton::clicked, this, &TMovesForm::OKButtonClick);
+  connect(OKButton, &QPushButton::clicked, this, &MovesDialog::OKButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
   connect(MovesEdit, &QLineEdit::textEdited, ErrorLabel, &QLabel::clear);
   ApplyLanguage(0);
 }
 
-void TMovesForm::ApplyLanguage(int languageCode) {
+void MovesDialog::ApplyLanguage(int languageCode) {
   languageCode_ = languageCode;
   const auto text = [languageCode](std::string_view row) {
     return ToQString(TextFor(MovesTexts(), row, languageCode));
@@ -59,7 +59,7 @@ void TMovesForm::ApplyLanguage(int languageCode) {
   ErrorLabel->clear();
 }
 
-void TMovesForm::OKButtonClick() {
+void MovesDialog::OKButtonClick() {
   const QByteArray utf8 = MovesEdit->text().toUtf8();
   try {
     moves_ = ParseMoves(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));

@@ -10,13 +10,13 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
   Q_OBJECT
 
  public:
   using UrlOpener = std::function<void(const QUrl&)>;
 
-  explicit TAboutBox(QWidget* owner);
+  explicit AboutBox(QWidget* owner);
 
   void ApplyLanguage(int languageCode, const std::string& version);
   // Replaces the desktop's "open" of the two links (tests record the address instead).

@@ -7,4 +7,4 @@
 
 // Rows: PrevButton, NextButton, ClearButton, CancelButton, OKButton (captions), and the
 // strings ErrorCaption, ColorsText, CentresText, UnsolvableText.
-std::span<const TextRow> InvoerTexts();
+std::span<const TextRow> EntryTexts();
