@@ -26,12 +26,12 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "app/CubeDescription.h"
-#include "app/CubeFile.h"
-#include "app/MoveTurns.h"
+#include "session/CubeDescription.h"
+#include "storage/CubeFile.h"
+#include "session/MoveTurns.h"
 #include "app/MainLayout.h"
-#include "app/Settings.h"
-#include "app/StepDescription.h"
+#include "storage/Settings.h"
+#include "session/StepDescription.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/SpeedDialog.h"
 #include "dialogs/EntryDialog.h"

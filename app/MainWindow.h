@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/DragMeasure.h"
-#include "app/History.h"
-#include "app/Walk.h"
+#include "session/History.h"
+#include "session/Walk.h"
 #include "model/Cube.h"
 #include "notation/Move.h"
 #include "view/Animation.h"

@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "app/MainWindow.h"
-#include "app/Settings.h"
+#include "storage/Settings.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/SpeedDialog.h"
 #include "platform/qt/AfterFirstPaint.h"

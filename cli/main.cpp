@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/CubeFile.h"
-#include "app/StepDescription.h"
+#include "storage/CubeFile.h"
+#include "session/StepDescription.h"
 #include "cli/CommandLine.h"
 #include "cli/PictureModule.h"
 #include "lang/Language.h"

@@ -14,7 +14,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/CubeFile.h"
+#include "storage/CubeFile.h"
 #include "lang/DiagnosisTexts.h"
 #include "lang/EntryTexts.h"
 #include "model/Diagnosis.h"

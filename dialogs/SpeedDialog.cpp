@@ -5,7 +5,7 @@
 #include <QSlider>
 #include <QStyle>
 
-#include "app/Settings.h"
+#include "storage/Settings.h"
 #include "lang/SpeedTexts.h"
 #include "lang/Language.h"
 #include "platform/IniFile.h"

@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
-#include "app/CubeDescription.h"
-#include "app/CubeFile.h"
+#include "session/CubeDescription.h"
+#include "storage/CubeFile.h"
 #include "app/MainWindow.h"
 #include "notation/Notation.h"
-#include "app/StepDescription.h"
+#include "session/StepDescription.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/SpeedDialog.h"
 #include "dialogs/EntryDialog.h"

@@ -12,7 +12,7 @@
 
 #include <QImage>
 
-#include "app/CubeFile.h"
+#include "storage/CubeFile.h"
 #include "model/Cube.h"
 #include "model/Scramble.h"
 #include "notation/Facelets.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "dialogs/EntryDriver.h"
-#include "app/CubeFile.h"
+#include "storage/CubeFile.h"
 #include "dialogs/EntryDialog.h"
 #include "lang/DiagnosisTexts.h"
 #include "lang/EntryTexts.h"

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "app/History.h"
+#include "session/History.h"
 #include "model/Cube.h"
 #include "notation/Move.h"
 

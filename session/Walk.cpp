@@ -1,4 +1,4 @@
-#include "app/Walk.h"
+#include "session/Walk.h"
 
 Walk::Walk(std::string steps) : steps_(std::move(steps)) {
   // A trailing partial step is no step.

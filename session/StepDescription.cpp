@@ -1,4 +1,4 @@
-#include "app/StepDescription.h"
+#include "session/StepDescription.h"
 
 #include "lang/StepTexts.h"
 

@@ -1,4 +1,4 @@
-#include "app/CubeDescription.h"
+#include "session/CubeDescription.h"
 
 #include "lang/MainTexts.h"
 

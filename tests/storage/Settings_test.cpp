@@ -1,4 +1,4 @@
-#include "app/Settings.h"
+#include "storage/Settings.h"
 
 #include <unistd.h>
 

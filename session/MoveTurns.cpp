@@ -1,4 +1,4 @@
-#include "app/MoveTurns.h"
+#include "session/MoveTurns.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The cube told in words for assistive technology.
-#include "app/CubeDescription.h"
+#include "session/CubeDescription.h"
 
 #include <gtest/gtest.h>
 

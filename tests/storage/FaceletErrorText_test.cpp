@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/CubeFile.h"
+#include "storage/CubeFile.h"
 #include "lang/FaceletTexts.h"
 #include "lang/Language.h"
 #include "notation/Facelets.h"

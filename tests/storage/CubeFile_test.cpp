@@ -1,4 +1,4 @@
-#include "app/CubeFile.h"
+#include "storage/CubeFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The walk through a solution: forward and back, counter and progress, rotations passed.
-#include "app/Walk.h"
+#include "session/Walk.h"
 
 #include <gtest/gtest.h>
 

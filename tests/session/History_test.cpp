@@ -1,5 +1,5 @@
 // Undo and Redo of the user's own commands.
-#include "app/History.h"
+#include "session/History.h"
 
 #include <gtest/gtest.h>
 
