@@ -28,10 +28,9 @@
 
 #include "session/CubeDescription.h"
 #include "storage/CubeFile.h"
-#include "session/MoveTurns.h"
 #include "app/MainLayout.h"
 #include "storage/Settings.h"
-#include "session/StepDescription.h"
+#include "session/WalkPanelTexts.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/SpeedDialog.h"
 #include "dialogs/EntryDialog.h"
@@ -63,8 +62,6 @@ const QString kCubeFileFilter = QStringLiteral("Cube File (*.cub)");
 // A short search may go on this long for a shorter solution (the first comes in about a
 // millisecond): the walk usually gets 19 or 20 twists instead of 21.
 constexpr std::chrono::milliseconds kShortSolveBudget{20};
-// The scramble's turns are shown at the fastest animation speed.
-constexpr int kFastestSpeed = 10;
 
 // Places of the walk's counter and sentence in the step panel.
 const QRect kCounterLabel(8, 16, 249, 18);
@@ -92,7 +89,7 @@ constexpr std::array<TwistCommand, 12> kTwistCommands = {{
     {"TwistGreenCCW", 5, false, Qt::Key_F6},
 }};
 
-// Client area: Panel1 ends at 425, with a margin below it. It is the window's start and
+// Client area: stepPanel ends at 425, with a margin below it. It is the window's start and
 // smallest size; the window grows from it.
 constexpr int kClientWidth = kDesignedClientWidth;
 constexpr int kClientHeight = kDesignedClientHeight;
@@ -121,7 +118,7 @@ QSettings WindowSettings() { return QSettings(QStringLiteral("rotix"), QStringLi
 
 MainWindow::MainWindow(std::string settingsPath, QWidget* parent)
     : QMainWindow(parent), settingsPath_(std::move(settingsPath)) {
-  setObjectName("Form1");
+  setObjectName("mainWindow");
   setFont(DesignedFont());
 
   FrameTimer = new QTimer(this);
@@ -146,8 +143,8 @@ void MainWindow::AttachDialogs(SpeedDialog& config, AboutBox& about) {
 }
 
 void MainWindow::LoadButtonIcons() {
-  PrevButton->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
-  NextButton->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+  previousButton->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+  nextButton->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
 }
 
 void MainWindow::BuildControls() {
@@ -157,55 +154,55 @@ void MainWindow::BuildControls() {
   client->onResize = [this] { ApplyLayout(); };
   setCentralWidget(client);
 
-  Image1 = new PictureWidget(265, 250, client);
-  Image1->setObjectName("Image1");
-  Image1->move(16, 8);
-  connect(Image1, &PictureWidget::MouseDown, this, &MainWindow::Image1MouseDown);
-  connect(Image1, &PictureWidget::MouseMove, this, &MainWindow::Image1MouseMove);
-  connect(Image1, &PictureWidget::MouseUp, this, &MainWindow::Image1MouseUp);
+  picture = new PictureWidget(265, 250, client);
+  picture->setObjectName("picture");
+  picture->move(16, 8);
+  connect(picture, &PictureWidget::MouseDown, this, &MainWindow::PictureMouseDown);
+  connect(picture, &PictureWidget::MouseMove, this, &MainWindow::PictureMouseMove);
+  connect(picture, &PictureWidget::MouseUp, this, &MainWindow::PictureMouseUp);
 
-  MouseDrag = new QLabel(client);
-  MouseDrag->setObjectName("MouseDrag");
-  MouseDrag->setGeometry(16, 264, 273, 33);
-  MouseDrag->setWordWrap(true);
-  MouseDrag->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  dragHint = new QLabel(client);
+  dragHint->setObjectName("dragHint");
+  dragHint->setGeometry(16, 264, 273, 33);
+  dragHint->setWordWrap(true);
+  dragHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  Panel1 = new QFrame(client);
-  Panel1->setObjectName("Panel1");
-  Panel1->setGeometry(16, 296, 265, 129);
-  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  stepPanel = new QFrame(client);
+  stepPanel->setObjectName("stepPanel");
+  stepPanel->setGeometry(16, 296, 265, 129);
+  stepPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-  Label2 = new QLabel(Panel1);
-  Label2->setObjectName("Label2");
-  Label2->setGeometry(kCounterLabel);
-  Label1 = new QLabel(Panel1);
-  Label1->setObjectName("Label1");
-  Label1->setGeometry(kStepLabel);
-  Label1->setWordWrap(true);
-  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  stepCounter = new QLabel(stepPanel);
+  stepCounter->setObjectName("stepCounter");
+  stepCounter->setGeometry(kCounterLabel);
+  stepSentence = new QLabel(stepPanel);
+  stepSentence->setObjectName("stepSentence");
+  stepSentence->setGeometry(kStepLabel);
+  stepSentence->setWordWrap(true);
+  stepSentence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  PrevButton = new QPushButton(Panel1);
-  PrevButton->setObjectName("PrevButton");
-  PrevButton->setGeometry(14, 72, 91, 25);
-  PrevButton->setEnabled(false);
-  connect(PrevButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { PrevButtonClick(); }); });
+  previousButton = new QPushButton(stepPanel);
+  previousButton->setObjectName("previousButton");
+  previousButton->setGeometry(14, 72, 91, 25);
+  previousButton->setEnabled(false);
+  connect(previousButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { PreviousClick(); }); });
 
-  NextButton = new QPushButton(Panel1);
-  NextButton->setObjectName("NextButton");
-  NextButton->setGeometry(160, 72, 89, 25);
-  NextButton->setEnabled(false);
+  nextButton = new QPushButton(stepPanel);
+  nextButton->setObjectName("nextButton");
+  nextButton->setGeometry(160, 72, 89, 25);
+  nextButton->setEnabled(false);
   // The glyph stands after the caption, pointing on.
-  NextButton->setLayoutDirection(Qt::RightToLeft);
-  connect(NextButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { NextButtonClick(); }); });
+  nextButton->setLayoutDirection(Qt::RightToLeft);
+  connect(nextButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { NextClick(); }); });
 
-  ProgressBar1 = new QProgressBar(Panel1);
-  ProgressBar1->setObjectName("ProgressBar1");
-  ProgressBar1->setGeometry(16, 104, 233, 16);
-  ProgressBar1->setRange(0, 100);
-  ProgressBar1->setValue(0);
-  ProgressBar1->setTextVisible(false);
+  stepProgress = new QProgressBar(stepPanel);
+  stepProgress->setObjectName("stepProgress");
+  stepProgress->setGeometry(16, 104, 233, 16);
+  stepProgress->setRange(0, 100);
+  stepProgress->setValue(0);
+  stepProgress->setTextVisible(false);
 
-  statusBar()->setObjectName("StatusBar1");
+  statusBar()->setObjectName("statusBar");
   statusBar()->setSizeGripEnabled(false);
 }
 
@@ -228,7 +225,7 @@ void MainWindow::BuildMenus() {
   };
 
   QMenuBar* bar = menuBar();
-  bar->setObjectName("MainMenu1");
+  bar->setObjectName("menuBar");
 
   QMenu* fileMenu = newMenu(bar, "FileMenu");
   fileMenu->addAction(newAction("FileNew", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { FileNewExecute(); }));
@@ -267,8 +264,8 @@ void MainWindow::BuildMenus() {
     });
     action->setShortcuts(keys);
   };
-  walkKeys("WalkNext", {Qt::Key_Right, Qt::Key_Space}, NextButton);
-  walkKeys("WalkPrevious", {Qt::Key_Left, Qt::Key_Backspace}, PrevButton);
+  walkKeys("WalkNext", {Qt::Key_Right, Qt::Key_Space}, nextButton);
+  walkKeys("WalkPrevious", {Qt::Key_Left, Qt::Key_Backspace}, previousButton);
   bar->addMenu(fileMenu);
 
   QMenu* twistMenu = newMenu(bar, "TwistMenu");
@@ -297,7 +294,7 @@ void MainWindow::BuildMenus() {
   solveMenu->addAction(copySolution);
   // There is a solution to copy only while a walk goes on.
   connect(solveMenu, &QMenu::aboutToShow, this,
-          [this, copySolution] { copySolution->setEnabled(Walking()); });
+          [this, copySolution] { copySolution->setEnabled(session_.Walking()); });
   bar->addMenu(solveMenu);
 
   QMenu* viewMenu = newMenu(bar, "ViewMenu");
@@ -327,14 +324,14 @@ void MainWindow::ApplyLayout() {
   const auto place = [](QWidget* widget, const LayoutRect& r) {
     widget->setGeometry(r.x, r.y, r.width, r.height);
   };
-  Image1->move(layout.image.x, layout.image.y);
-  const qreal ratio = Image1->SetPictureSize(layout.image.width, layout.image.height);
-  place(MouseDrag, layout.mouseDrag);
-  place(Panel1, layout.panel);
+  picture->move(layout.image.x, layout.image.y);
+  const qreal ratio = picture->SetPictureSize(layout.image.width, layout.image.height);
+  place(dragHint, layout.mouseDrag);
+  place(stepPanel, layout.panel);
   PictureSide = layout.pictureSide;
   DevicePictureSide = qRound(layout.pictureSide * ratio);
   // The observer draws the cube anew for its square: polygons, not a stretched bitmap.
-  if (Observer) Observer->SetSide(DevicePictureSide);
+  if (view_) view_->SetSide(DevicePictureSide);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -347,18 +344,25 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 // --- Settings -------------------------------------------------------------------------
 
+// The solved cube in the colour arrangement of the settings file.
+static Cube SettingsCube(const Settings& settings) {
+  Cube cube;
+  for (int p = 0; p < 6; ++p) {
+    for (int f = 0; f < 9; ++f) cube.GetSide(p).SetFacelet(f, settings.colors[p]);
+  }
+  return cube;
+}
+
 void MainWindow::LoadSettings() {
   const IniFile ini(settingsPath_);
   const Settings settings = ReadSettings(ini);
   LanguageCode = settings.languageCode;
-  cube_ = std::make_unique<Cube>();
-  for (int p = 0; p < 6; ++p) {
-    for (int f = 0; f < 9; ++f) cube_->GetSide(p).SetFacelet(f, settings.colors[p]);
-  }
-  Observer = std::make_unique<CubeView>(*cube_, *Image1, DevicePictureSide);
-  Observer->SetSpeed(settings.speed);
-  Turns = std::make_unique<Animation>(*Observer, *cube_);
-  Turns->onTurnApplied = [this] { DescribePicture(); };
+  session_.Replace(SettingsCube(settings));
+  shown_ = session_.GetCube();
+  view_ = std::make_unique<CubeView>(shown_, *picture, DevicePictureSide);
+  view_->SetSpeed(settings.speed);
+  animation_ = std::make_unique<Animation>(*view_, shown_);
+  animation_->onTurnApplied = [this] { DescribePicture(); };
   DescribePicture();
 }
 
@@ -366,108 +370,89 @@ void MainWindow::SaveSettings() {
   IniFile ini(settingsPath_);
   Settings settings;
   settings.languageCode = LanguageCode;
-  for (int p = 0; p < 6; ++p) settings.colors[p] = cube_->GetSide(p).GetFacelet(4);
+  for (int p = 0; p < 6; ++p) settings.colors[p] = session_.GetCube().GetSide(p).GetFacelet(4);
   settings.speed = Config->TrackBar1->value();
   WriteSettings(ini, settings);
 }
 
 // --- Commands -------------------------------------------------------------------------
 
-Cube& MainWindow::GetCube() {
+const Cube& MainWindow::GetCube() {
   CompleteAnimation();
-  return *cube_;
+  return shown_;
 }
 
 void MainWindow::CompleteAnimation() {
-  if (!Turns) return;
+  if (!animation_) return;
   FrameTimer->stop();
-  Turns->Complete();
+  animation_->Complete();
 }
 
-void MainWindow::Play(const std::vector<Turn>& turns, int speed) {
-  if (turns.empty()) return;
-  Turns->Add(turns, speed);
-  if (!FrameTimer->isActive()) FrameTimer->start();
+void MainWindow::Show(const Shown& shown) {
+  if (shown.redraw) {
+    shown_ = session_.GetCube();
+    view_->Draw();
+    DescribePicture();
+  } else if (!shown.turns.empty()) {
+    animation_->Add(shown.turns, shown.speed);
+    if (!FrameTimer->isActive()) FrameTimer->start();
+  }
+  UpdateHistoryActions();
+  ShowPanel();
+  if (shown.announce) AnnounceStep();
 }
 
 void MainWindow::NextFrame() {
-  if (!Turns->Tick()) FrameTimer->stop();
-}
-
-void MainWindow::PlayColorCommand(const Command& command, int speed) {
-  // By the centres, not by the settings: after a whole-cube turn the colour has moved.
-  Cube settled = Turns->Settled();
-  std::vector<Turn> turns;
-  for (Turn turn : command) {
-    if (!turn.rotation) turn.code = settled.FindSideByColor(turn.code);
-    ApplyTurn(settled, turn);
-    turns.push_back(turn);
-  }
-  Play(turns, speed);
+  if (!animation_->Tick()) FrameTimer->stop();
 }
 
 void MainWindow::TwistExecute(int color, bool clockwise) {
   CompleteAnimation();
-  const Command command = {Turn::Twist(color, clockwise)};
-  PlayColorCommand(command);
-  history_.Record(command);
-  UpdateHistoryActions();
-  EndWalk();
+  Show(session_.Twist(color, clockwise));
 }
 
 void MainWindow::UndoExecute() {
   CompleteAnimation();
-  if (!history_.CanUndo()) return;
-  PlayColorCommand(history_.Undo());
-  UpdateHistoryActions();
-  EndWalk();
+  Show(session_.Undo());
 }
 
 void MainWindow::RedoExecute() {
   CompleteAnimation();
-  if (!history_.CanRedo()) return;
-  PlayColorCommand(history_.Redo());
-  UpdateHistoryActions();
-  EndWalk();
+  Show(session_.Redo());
 }
 
 void MainWindow::UpdateHistoryActions() {
-  findChild<QAction*>("Undo")->setEnabled(history_.CanUndo());
-  findChild<QAction*>("Redo")->setEnabled(history_.CanRedo());
+  findChild<QAction*>("Undo")->setEnabled(session_.CanUndo());
+  findChild<QAction*>("Redo")->setEnabled(session_.CanRedo());
 }
 
-// After Open, New Cube, Reset Cube or Reset Colors the old twists mean nothing.
-void MainWindow::CubeReplaced() {
-  history_.Clear();
-  UpdateHistoryActions();
-  DescribePicture();
+void MainWindow::ReplaceCube(const Cube& cube) {
+  CompleteAnimation();
+  Show(session_.Replace(cube));
 }
 
 void MainWindow::DescribePicture() {
-  Image1->setAccessibleDescription(ToQString(DescribeCube(*cube_, LanguageCode)));
+  picture->setAccessibleDescription(ToQString(DescribeCube(shown_, LanguageCode)));
 }
 
-void MainWindow::ResetViewExecute() { Observer->ResetOrientation(); }
+void MainWindow::ResetViewExecute() { view_->ResetOrientation(); }
 
 void MainWindow::FileResetExecute() {
   // The language in use stays; only the cube and its view come from the settings file.
   const int languageCode = LanguageCode;
   CompleteAnimation();
-  EndWalk();
-  Turns.reset();
-  Observer.reset();
-  cube_.reset();
+  animation_.reset();
+  view_.reset();
   LoadSettings();
   LanguageCode = languageCode;
-  CubeReplaced();
+  Show(session_.Replace(session_.GetCube()));
 }
 
 void MainWindow::FileResetColorsExecute() {
   CompleteAnimation();
-  cube_->ResetColors();
-  EndWalk();
-  Observer->Draw();
-  CubeReplaced();
+  Cube cube = session_.GetCube();
+  cube.ResetColors();
+  ReplaceCube(cube);
   SaveSettings();
 }
 
@@ -497,7 +482,7 @@ void MainWindow::FileConfigExecute() {
   const int remembered = Config->TrackBar1->value();
   Config->ApplyLanguage(LanguageCode);
   if (Config->exec() == QDialog::Accepted) {
-    Observer->SetSpeed(Config->TrackBar1->value());
+    view_->SetSpeed(Config->TrackBar1->value());
   } else {
     Config->TrackBar1->setValue(remembered);
   }
@@ -509,15 +494,10 @@ void MainWindow::FileNewExecute() {
   dialog.ApplyLanguage(LanguageCode);
   const bool accepted = dialog.exec() == QDialog::Accepted;
   if (accepted) {
-    for (int p = 0; p < 6; ++p) {
-      for (int f = 0; f < 9; ++f) {
-        cube_->GetSide(p).SetFacelet(f, dialog.GetCube().GetSide(p).GetFacelet(f));
-      }
-    }
-    EndWalk();
-    CubeReplaced();
+    ReplaceCube(dialog.GetCube());
+  } else {
+    view_->Draw();
   }
-  Observer->Draw();
   // After drawing, so a refused settings file leaves the new cube on screen.
   if (accepted) SaveSettings();
 }
@@ -542,15 +522,13 @@ void MainWindow::FileSaveExecute() {
 }
 
 void MainWindow::FileOpenAccept(const std::string& path) {
-  CompleteAnimation();
-  // Throws before any facelet changes when the file is refused.
-  ReadCubeFile(path, *cube_);
-  EndWalk();
-  Observer->Draw();
-  CubeReplaced();
+  // Throws before anything changes when the file is refused.
+  Cube cube = session_.GetCube();
+  ReadCubeFile(path, cube);
+  ReplaceCube(cube);
 }
 
-void MainWindow::FileSaveAccept(const std::string& path) { WriteCubeFile(path, *cube_); }
+void MainWindow::FileSaveAccept(const std::string& path) { WriteCubeFile(path, session_.GetCube()); }
 
 void MainWindow::HelpAboutExecute() {
   About->ApplyLanguage(LanguageCode, std::string(kVersionText));
@@ -567,12 +545,7 @@ void MainWindow::TwistMovesExecute() {
 
 void MainWindow::PlayMoves(const std::vector<Move>& moves) {
   CompleteAnimation();
-  const Command command = ColorCommand(*cube_, TurnsOfMoves(moves));
-  if (command.empty()) return;
-  PlayColorCommand(command);
-  history_.Record(command);
-  UpdateHistoryActions();
-  EndWalk();
+  Show(session_.PlayMoves(moves));
 }
 
 void MainWindow::FileCopyCubeExecute() {
@@ -588,52 +561,29 @@ void MainWindow::FilePasteCubeExecute() {
 }
 
 void MainWindow::PasteCube(const std::string& text) {
-  CompleteAnimation();
-  // Throws before any facelet changes when the text is refused.
+  // Throws before anything changes when the text is refused.
+  Cube cube = session_.GetCube();
   try {
-    ParseCubeOrFacelets(text, *cube_);
+    ParseCubeOrFacelets(text, cube);
   } catch (const FaceletError& error) {
     throw std::runtime_error(FaceletErrorText(error, LanguageCode));
   }
-  EndWalk();
-  Observer->Draw();
-  CubeReplaced();
+  ReplaceCube(cube);
 }
 
 void MainWindow::SolveShortExecute() {
   CompleteAnimation();
-  const twophase::Solution solution = twophase::Solve(*cube_, {.budget = kShortSolveBudget});
-  if (solution.status != twophase::SolveStatus::Solved) {
-    walk_ = Walk();
-    ShowScrewdriver(*cube_);
-    return;
-  }
-  walk_ = solution.steps.empty() ? Walk() : Walk(solution.steps);
-  ShowWalkStart();
+  Show(session_.SolveShort(kShortSolveBudget));
 }
 
 void MainWindow::TwistScrambleExecute() {
   CompleteAnimation();
-  const twophase::RandomStateScramble scramble = twophase::RandomState(std::random_device{}());
-  std::vector<Turn> turns;
-  for (const twophase::FaceTurn& t : scramble.turns) {
-    if (t.quarters == 3) {
-      turns.push_back(Turn::Twist(t.side, false));
-    } else {
-      for (int k = 0; k < t.quarters; ++k) turns.push_back(Turn::Twist(t.side, true));
-    }
-  }
-  const Command command = ColorCommand(*cube_, turns);
-  PlayColorCommand(command, kFastestSpeed);
-  history_.Record(command);
-  UpdateHistoryActions();
-  EndWalk();
+  Show(session_.Scramble(std::random_device{}()));
 }
 
 void MainWindow::SolveCopySolutionExecute() {
-  if (!Walking()) return;
-  const std::string_view rest = std::string_view(walk_.Steps()).substr(3 * walk_.StepIndex());
-  QGuiApplication::clipboard()->setText(ToQString(StepsToNotation(rest)));
+  if (!session_.Walking()) return;
+  QGuiApplication::clipboard()->setText(ToQString(session_.RemainingSolution()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -647,25 +597,23 @@ void MainWindow::FormClose() {
   // The window closes even when the settings file cannot be written.
   RunGuarded([this] { SaveSettings(); });
   WindowSettings().setValue(kGeometryKey, saveGeometry());
-  // Cube and observer stay until the window is destroyed, so no late event meets them gone.
-  walk_ = Walk();
 }
 
 // --- Mouse drag on the picture ---------------------------------------------------------
 
-void MainWindow::Image1MouseDown(int x, int y) {
+void MainWindow::PictureMouseDown(int x, int y) {
   Dragging = true;
   Drag.Start(x, y);
 }
 
-void MainWindow::Image1MouseMove(int x, int y) {
+void MainWindow::PictureMouseMove(int x, int y) {
   if (!Dragging) return;
   // In pixels of the designed picture, so the cube follows the pointer at every size.
   const auto [a, b] = Drag.MoveTo(x, y, PictureSide);
-  Observer->RotateView(a, b);
+  view_->RotateView(a, b);
 }
 
-void MainWindow::Image1MouseUp(int, int) { Dragging = false; }
+void MainWindow::PictureMouseUp(int, int) { Dragging = false; }
 
 // --- Languages -------------------------------------------------------------------------
 
@@ -722,118 +670,50 @@ void MainWindow::ApplyLanguage() {
   const auto captions = MainCaptions();
   setWindowTitle(ToQString(std::string(TextFor(captions, "WindowTitle", LanguageCode)) +
                            std::string(kVersionText)));
-  ScrewdriverText = TextFor(captions, "ScrewdriverText", LanguageCode);
-  FinishedText = TextFor(captions, "FinishedText", LanguageCode);
-  StepText = TextFor(captions, "StepText", LanguageCode);
 
-  if (Walking()) ShowWalkPosition();
+  // "Finished!" and the verdict stay in the language they were given in.
+  if (session_.Walking()) {
+    ShowPanel();
+    AnnounceStep();
+  }
 }
 
 // --- Solve run and walk ----------------------------------------------------------------
 
-void MainWindow::EndWalk() {
-  walk_ = Walk();
-  NextButton->setEnabled(false);
-  PrevButton->setEnabled(false);
-  Label1->hide();
-  Label2->hide();
-  ProgressBar1->setValue(0);
-}
-
 void MainWindow::AnnounceStep() {
   // The label's text is its accessible name: a screen reader reads the new step out.
-  QAccessibleEvent event(Label1, QAccessible::NameChanged);
+  QAccessibleEvent event(stepSentence, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&event);
 }
 
-void MainWindow::ShowWalkPosition() {
-  Label1->setGeometry(kStepLabel);
-  // Described on the cube as it stands once the turns being shown are done.
-  Label1->setText(ToQString(DescribeStep(walk_.CurrentStep(), LanguageCode, Turns->Settled())));
-  Label1->show();
-  // The step also in cube notation, as other programs and cube books write it.
-  Label2->setText(ToQString(walk_.Counter(StepText) + " · " + StepsToNotation(walk_.CurrentStep())));
-  Label2->show();
-  ProgressBar1->setMaximum(walk_.TwistCount());
-  ProgressBar1->setValue(walk_.Progress());
-  AnnounceStep();
-}
-
-void MainWindow::ShowFinished() {
-  NextButton->setEnabled(false);
-  Label1->setGeometry(kStepLabel);
-  Label1->setText(ToQString(FinishedText));
-  Label1->show();
-  Label2->hide();
-  AnnounceStep();
-}
-
-void MainWindow::ShowScrewdriver(const Cube& cube) {
-  PrevButton->setEnabled(false);
-  NextButton->setEnabled(false);
-  const Diagnosis diagnosis = Diagnose(cube);
-  const std::string reason = DiagnosisSentence(DiagnosisCodeName(diagnosis.code), LanguageCode,
-                                               diagnosis.colour, diagnosis.count);
-  // The reason takes the counter's line too, which the screwdriver leaves empty.
-  Label1->setGeometry(kStepLabel.adjusted(0, kCounterLabel.y() - kStepLabel.y(), 0, 0));
-  Label1->setText(ToQString(ScrewdriverText + "\n" + reason));
-  Label1->show();
-  Label2->hide();
-  AnnounceStep();
+void MainWindow::ShowPanel() {
+  const WalkPanel& panel = session_.Panel();
+  const WalkPanelTexts texts = PanelTexts(session_, LanguageCode);
+  previousButton->setEnabled(panel.canPrevious);
+  nextButton->setEnabled(panel.canNext);
+  stepProgress->setMaximum(panel.progressMaximum);
+  stepProgress->setValue(panel.progress);
+  stepCounter->setVisible(!texts.counter.empty());
+  stepCounter->setText(ToQString(texts.counter));
+  stepSentence->setVisible(!texts.sentence.empty());
+  stepSentence->setText(ToQString(texts.sentence));
+  // The verdict takes the counter's line too, which it leaves empty.
+  stepSentence->setGeometry(texts.sentenceTakesCounterLine
+                                ? kStepLabel.adjusted(0, kCounterLabel.y() - kStepLabel.y(), 0, 0)
+                                : kStepLabel);
 }
 
 void MainWindow::SolveCube() {
   CompleteAnimation();
-  OrientationResult best = FindBestOrientation(*cube_);
-  if (!best.searched) {
-    // Centres that repeat a colour: refused before any turn.
-    walk_ = Walk();
-    ShowScrewdriver(*cube_);
-    return;
-  }
-  std::vector<Turn> turns;
-  for (int code : best.rotations) turns.push_back(Turn::Rotation(code));
-  const std::unique_ptr<LayerSolver> solution = std::move(best.solution);
-  if (solution->GetStepCount() < 0) {
-    walk_ = Walk();
-    Play(turns);
-    ShowScrewdriver(*cube_);
-    return;
-  }
-  walk_ = solution->GetStepCount() == 0 ? Walk() : Walk(solution->GetSteps());
-  for (Turn rotation : walk_.PassRotations()) turns.push_back(rotation);
-  Play(turns);
-  ShowWalkStart();
+  Show(session_.Solve());
 }
 
-void MainWindow::ShowWalkStart() {
-  PrevButton->setEnabled(false);
-  if (!Walking()) {
-    ShowFinished();
-    return;
-  }
-  ShowWalkPosition();
-  NextButton->setEnabled(true);
-}
-
-void MainWindow::NextButtonClick() {
+void MainWindow::NextClick() {
   CompleteAnimation();
-  if (!Walking()) return;
-  Play(walk_.Forward());
-  if (walk_.AtEnd()) {
-    ShowFinished();
-    return;
-  }
-  ShowWalkPosition();
-  PrevButton->setEnabled(true);
+  Show(session_.Next());
 }
 
-void MainWindow::PrevButtonClick() {
+void MainWindow::PreviousClick() {
   CompleteAnimation();
-  const std::vector<Turn> turns = walk_.Back();
-  if (turns.empty()) return;
-  Play(turns);
-  NextButton->setEnabled(true);
-  if (!walk_.CanGoBack()) PrevButton->setEnabled(false);
-  ShowWalkPosition();
+  Show(session_.Previous());
 }

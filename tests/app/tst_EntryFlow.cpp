@@ -77,15 +77,15 @@ void TestEntryFlow::enteredCubeIsSolvedInTheMainWindow() {
   QVERIFY(QFile::exists(QString::fromStdString(w.settings())));
 
   w.form.SolveExecute();
-  QVERIFY(w.form.NextButton->isEnabled());
+  QVERIFY(w.form.nextButton->isEnabled());
   int steps = 0;
-  while (w.form.NextButton->isEnabled() && steps < 500) {
-    QTest::mouseClick(w.form.NextButton, Qt::LeftButton);
+  while (w.form.nextButton->isEnabled() && steps < 500) {
+    QTest::mouseClick(w.form.nextButton, Qt::LeftButton);
     ++steps;
   }
   const std::string_view finished =
       TextFor(MainCaptions(), "FinishedText", w.form.GetLanguageCode());
-  QCOMPARE(w.form.Label1->text(), QString::fromUtf8(finished.data(), finished.size()));
+  QCOMPARE(w.form.stepSentence->text(), QString::fromUtf8(finished.data(), finished.size()));
   QVERIFY(w.form.GetCube().IsSolved());
 }
 
