@@ -299,10 +299,9 @@ int Solve(const ParsedArguments& args) {
     return 0;
   }
   // Each sentence names sides by the colours the earlier steps have brought there.
-  for (std::size_t i = 0; i < line.size() / 3; ++i) {
-    const std::string step = line.substr(3 * i, 3);
-    std::cout << DescribeStep(step, language, cube) << '\n';
-    ApplySteps(cube, step);
+  for (Move move : MovesFromSteps(line)) {
+    std::cout << DescribeMove(move, language, cube) << '\n';
+    ApplyMove(cube, move);
   }
   return 0;
 }

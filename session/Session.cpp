@@ -46,15 +46,8 @@ Shown Session::PlayMoves(std::span<const Move> moves) {
 
 Shown Session::Scramble(std::uint32_t seed) {
   const twophase::RandomStateScramble scramble = twophase::RandomState(seed);
-  std::vector<Turn> turns;
-  for (const twophase::FaceTurn& t : scramble.turns) {
-    if (t.quarters == 3) {
-      turns.push_back(Turn::Twist(t.side, false));
-    } else {
-      for (int k = 0; k < t.quarters; ++k) turns.push_back(Turn::Twist(t.side, true));
-    }
-  }
-  return RecordAndPlay(ColorCommand(cube_, turns), kFastestSpeed);
+  return RecordAndPlay(ColorCommand(cube_, TurnsOfMoves(MovesFromSteps(scramble.steps))),
+                       kFastestSpeed);
 }
 
 Shown Session::Undo() {
@@ -123,14 +116,14 @@ Shown Session::Solve() {
   for (int code : best.rotations) turns.push_back(Turn::Rotation(code));
   const std::unique_ptr<LayerSolver> solution = std::move(best.solution);
   if (solution->GetStepCount() < 0) return CannotBeSolved(std::move(turns));
-  return StartWalk(solution->GetStepCount() == 0 ? Walk() : Walk(solution->GetSteps()),
+  return StartWalk(solution->GetStepCount() == 0 ? Walk() : Walk(MovesFromSteps(solution->GetSteps())),
                    std::move(turns));
 }
 
 Shown Session::SolveShort(std::chrono::microseconds budget) {
   const twophase::Solution solution = twophase::Solve(cube_, {.budget = budget});
   if (solution.status != twophase::SolveStatus::Solved) return CannotBeSolved({});
-  return StartWalk(solution.steps.empty() ? Walk() : Walk(solution.steps), {});
+  return StartWalk(solution.steps.empty() ? Walk() : Walk(MovesFromSteps(solution.steps)), {});
 }
 
 Shown Session::Next() {
@@ -157,5 +150,5 @@ Shown Session::Previous() {
 
 std::string Session::RemainingSolution() const {
   if (!walk_.Active()) return {};
-  return StepsToNotation(std::string_view(walk_.Steps()).substr(3 * walk_.StepIndex()));
+  return FormatMoves(walk_.Remaining());
 }
