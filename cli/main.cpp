@@ -171,10 +171,7 @@ std::pair<int, int> ParseDrag(const std::string& text) {
 }
 
 // The first failed check of the cube, as a sentence in the language.
-std::string CannotSolveReason(const Cube& cube, int language) {
-  const Diagnosis diagnosis = Diagnose(cube);
-  // The checks pass only when a solver has failed on a cube they accept.
-  if (diagnosis.Solvable()) return "The cube cannot be solved.";
+std::string CannotSolveReason(const Diagnosis& diagnosis, int language) {
   return DiagnosisSentence(DiagnosisCodeName(diagnosis.code), language, diagnosis.colour,
                            diagnosis.count);
 }
@@ -193,31 +190,24 @@ struct SolveResult {
 };
 
 // Safe to call from several threads once the short solver's tables exist.
+// The diagnosis decides whether the cube can be solved; the solvers solve every cube it
+// accepts.
 SolveResult SolveWith(SolverKind kind, const Cube& cube, int language) {
+  const Diagnosis diagnosis = Diagnose(cube);
+  if (!diagnosis.Solvable()) return {false, CannotSolveReason(diagnosis, language)};
   switch (kind) {
     case SolverKind::Best: {
       OrientationResult result = FindBestOrientation(cube);
-      if (!result.searched || result.solution->GetStepCount() < 0) break;
       std::string line;
-      for (int code : result.rotations) {
-        line += 'R';
-        line += std::to_string(code);
-        line += '+';
-      }
+      for (int code : result.rotations) line += *WriteStep(RotationOfCode(code));
       return {true, line + result.solution->GetSteps()};
     }
-    case SolverKind::Short: {
-      twophase::Solution solution = twophase::Solve(cube);
-      if (solution.status != twophase::SolveStatus::Solved) break;
-      return {true, solution.steps};
-    }
-    case SolverKind::Layers: {
-      LayerSolver solution(cube);
-      if (solution.GetStepCount() < 0) break;
-      return {true, solution.GetSteps()};
-    }
+    case SolverKind::Short:
+      return {true, twophase::Solve(cube).steps};
+    case SolverKind::Layers:
+      return {true, LayerSolver(cube).GetSteps()};
   }
-  return {false, CannotSolveReason(cube, language)};
+  return {};
 }
 
 std::string Written(const std::string& steps, bool notation) {
