@@ -47,7 +47,9 @@ int FrontAt(const Cube& cube, int f) { return cube.GetSide(Side::Front).GetFacel
 // pass, turning a copy as the entry turns; returns that copy.
 Cube EnterCube(CubeEntry& entry, const Cube& target) {
   Cube copy = target;
-  for (int n = 0; n < 54; ++n) copy = Applied(copy, entry.Place(FrontAt(copy, entry.FaceletIndex())));
+  for (int n = 0; n < 54; ++n) {
+    copy = Applied(copy, entry.Place(FrontAt(copy, entry.FaceletIndex())));
+  }
   return copy;
 }
 

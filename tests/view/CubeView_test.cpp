@@ -622,5 +622,7 @@ TEST(HighlightOverlay, ClearedTheCubeIsDrawnAsItIsAndAnotherColourIsPaintedAsGiv
   EXPECT_TRUE(view.GetHighlight().empty());
   canvas.Clear();
   view.Draw();
-  for (std::size_t k = 0; k < plain.size(); ++k) EXPECT_EQ(canvas.Polygons()[k].fill, plain[k].fill);
+  const auto cleared = canvas.Polygons();
+  ASSERT_EQ(cleared.size(), plain.size());
+  for (std::size_t k = 0; k < plain.size(); ++k) EXPECT_EQ(cleared[k].fill, plain[k].fill);
 }
