@@ -10,7 +10,7 @@
 #include "app/DragMeasure.h"
 #include "session/Session.h"
 #include "model/Cube.h"
-#include "notation/Move.h"
+#include "model/Move.h"
 #include "view/Animation.h"
 #include "view/CubeView.h"
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "notation/Notation.h"
+#include "notation/StepText.h"
 #include "session/MoveTurns.h"
 #include "solver/LayerSolver.h"
 #include "solver/Orientation.h"

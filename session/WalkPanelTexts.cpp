@@ -5,6 +5,7 @@
 #include "lang/TextTable.h"
 #include "model/Diagnosis.h"
 #include "notation/Notation.h"
+#include "notation/StepText.h"
 #include "session/StepDescription.h"
 
 WalkPanelTexts PanelTexts(const Session& session, int languageCode) {

@@ -25,6 +25,7 @@
 #include "storage/CubeFile.h"
 #include "app/MainWindow.h"
 #include "notation/Notation.h"
+#include "notation/StepText.h"
 #include "session/StepDescription.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/SpeedDialog.h"
