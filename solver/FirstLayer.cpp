@@ -2,10 +2,10 @@
 #include <array>
 #include <string_view>
 
-#include "solver/LayerSolver.h"
 #include "solver/SolverInternal.h"
 
 using namespace Side;
+using solver::StepRecorder;
 
 namespace {
 
@@ -83,7 +83,7 @@ constexpr std::array<CornerRule, 15> kCornerRules = {{
 
 }  // namespace
 
-bool LayerSolver::FirstLayerEdges() {
+bool StepRecorder::FirstLayerEdges() {
   const int u = Centre(Top);
   for (int pass = 0; pass < 4; ++pass) {
     if (pass > 0) AddRotation(4);  // the side on the Left comes to the Front
@@ -105,7 +105,7 @@ bool LayerSolver::FirstLayerEdges() {
   return true;
 }
 
-bool LayerSolver::FirstLayerCorners() {
+bool StepRecorder::FirstLayerCorners() {
   const int u = Centre(Top);
   for (int pass = 0; pass < 4; ++pass) {
     if (pass > 0) AddRotation(4);
