@@ -86,7 +86,7 @@ constexpr std::array<CornerRule, 15> kCornerRules = {{
 bool StepRecorder::FirstLayerEdges() {
   const int u = Centre(Top);
   for (int pass = 0; pass < 4; ++pass) {
-    if (pass > 0) AddRotation(4);  // the side on the Left comes to the Front
+    if (pass > 0) AddRotation(Rotation::YPrime);  // the side on the Left comes to the Front
     const int fc = Centre(Front);
     solver::LoopLimit limit;
     for (;;) {
@@ -108,7 +108,7 @@ bool StepRecorder::FirstLayerEdges() {
 bool StepRecorder::FirstLayerCorners() {
   const int u = Centre(Top);
   for (int pass = 0; pass < 4; ++pass) {
-    if (pass > 0) AddRotation(4);
+    if (pass > 0) AddRotation(Rotation::YPrime);
     const int fc = Centre(Front);
     const int rc = Centre(Right);
     solver::LoopLimit limit;

@@ -11,8 +11,8 @@ constexpr std::size_t kReservedSteps = 400;
 bool RunStages(solver::StepRecorder& r) {
   if (!r.FirstLayerEdges() || !r.FirstLayerCorners()) return false;
   // Upside down: the finished first layer becomes the Bottom side.
-  r.AddRotation(0);
-  r.AddRotation(0);
+  r.AddRotation(Rotation::X);
+  r.AddRotation(Rotation::X);
   if (!r.MiddleLayer() || !r.OrientLastLayerEdges()) return false;
   if (!r.PlaceLastLayerCorners() || !r.TwistLastLayerCorners()) return false;
   if (!r.PlaceLastLayerEdges()) return false;

@@ -48,7 +48,7 @@ constexpr std::array<MiddleRule, 13> kMiddleRules = {{
 
 bool StepRecorder::MiddleLayer() {
   for (int pass = 0; pass < 4; ++pass) {
-    if (pass > 0) AddRotation(4);
+    if (pass > 0) AddRotation(Rotation::YPrime);
     const int fc = Centre(Front);
     const int rc = Centre(Right);
     solver::LoopLimit limit;
