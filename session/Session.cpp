@@ -157,3 +157,31 @@ std::string Session::RemainingSolution() const {
   if (!walk_.Active()) return {};
   return FormatMoves(walk_.Remaining());
 }
+
+KeptState Session::Keep() const {
+  KeptState state{.cube = cube_};
+  if (walk_.Active()) state.walk = KeptWalk{.moves = walk_.Moves(), .twistsDone = walk_.TwistsDone()};
+  return state;
+}
+
+std::optional<Shown> Session::Restore(const KeptState& state) {
+  Walk walk;
+  if (state.walk) {
+    walk = Walk(state.walk->moves);
+    walk.PassRotations();
+    while (walk.Active() && walk.TwistsDone() < state.walk->twistsDone) walk.Forward();
+    if (!walk.Active() || walk.TwistsDone() != state.walk->twistsDone) return std::nullopt;
+    Cube solved = state.cube;
+    ApplyMoves(solved, walk.Remaining());
+    if (!solved.IsSolved()) return std::nullopt;
+  }
+  Shown shown = Replace(state.cube);
+  if (walk.Active()) {
+    walk_ = std::move(walk);
+    ShowStep();
+    panel_.canNext = true;
+    panel_.canPrevious = walk_.CanGoBack();
+    shown.announce = true;
+  }
+  return shown;
+}

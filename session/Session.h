@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "model/Move.h"
 #include "session/History.h"
 #include "session/Walk.h"
+#include "storage/StateFile.h"
 #include "view/Animation.h"
 
 // What a command asks the window to show.
@@ -89,6 +91,13 @@ class Session {
 
   // The rest of the walk in cube notation; empty when no walk goes on.
   std::string RemainingSolution() const;
+
+  // What is kept between runs: the cube and a walk under way (the view is the window's).
+  KeptState Keep() const;
+  // Takes back the cube and the walk that Keep gave, as a new cube with no history; the walk
+  // stands where it stood. Nothing changes, and nothing is returned, when the walk's remaining
+  // moves do not solve the cube: the state belongs to another cube.
+  std::optional<Shown> Restore(const KeptState& state);
 
  private:
   // Plays a recorded command, its twists named by centre colour, on the cube.

@@ -66,6 +66,13 @@ void CubeView::ResetOrientation() {
   Draw();
 }
 
+void CubeView::SetOrientation(Vector eye, Vector right, Vector up) {
+  eye_ = eye;
+  right_ = right;
+  up_ = up;
+  Draw();
+}
+
 void CubeView::SetSide(int side) {
   side_ = side < 1 ? 1 : side;
   Draw();

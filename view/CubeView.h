@@ -40,6 +40,9 @@ class CubeView {
   int GetSide() const { return side_; }
 
   void ResetOrientation();
+  // Looks from `eye` with `right` and `up` as the picture's axes (unit vectors at right
+  // angles, as GetEye, GetRight and GetUp give them); redraws.
+  void SetOrientation(Vector eye, Vector right, Vector up);
   void SetSpeed(int n);  // clamped to 1..10
   int GetSpeed() const { return speed_; }
   ColorValue GetColor(int code) const { return colors_[code]; }  // code 0..7, trusted

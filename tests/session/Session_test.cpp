@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/Scramble.h"
 #include "notation/Notation.h"
+#include "storage/StateFile.h"
 
 namespace {
 
@@ -202,6 +204,89 @@ TEST(Session, CentresThatRepeatAColourAreRefusedWithoutATurn) {
   EXPECT_TRUE(shown.turns.empty());
   EXPECT_EQ(session.Panel().content, Content::CannotBeSolved);
   EXPECT_FALSE(session.Walking());
+}
+
+}  // namespace
+
+// --- kept between runs ------------------------------------------------------------------
+
+namespace {
+
+TEST(SessionKeep, AWalkComesBackWhereItStood) {
+  Session before = WalkingOneStepIn();
+  before.Next();
+  KeptState kept = before.Keep();
+  ASSERT_TRUE(kept.walk.has_value());
+  // The view is the window's to fill; any orientation the file takes will do here.
+  kept.view = {MakeVector(1, 0, 0), MakeVector(0, 1, 0), MakeVector(0, 0, 1)};
+  EXPECT_EQ(kept.walk->twistsDone, 2);
+
+  Session after;
+  const std::optional<Shown> shown = after.Restore(ParseState(FormatState(kept)));
+  ASSERT_TRUE(shown.has_value());
+  EXPECT_TRUE(shown->redraw);
+  EXPECT_TRUE(shown->announce);
+  EXPECT_TRUE(after.GetCube() == before.GetCube());
+  EXPECT_EQ(after.Panel(), before.Panel());
+  EXPECT_EQ(after.RemainingSolution(), before.RemainingSolution());
+  EXPECT_FALSE(after.CanUndo());
+  // The walk goes on to the end and back to its start as it would have.
+  while (after.Panel().canNext) after.Next();
+  EXPECT_TRUE(after.GetCube().IsSolved());
+  while (after.Panel().canPrevious) after.Previous();
+  EXPECT_EQ(after.GetWalk().TwistsDone(), 0);
+}
+
+TEST(SessionKeep, NoWalkIsKeptOnceItHasEnded) {
+  Session session(Scrambled(3));
+  session.Twist(Colour::Red, true);
+  EXPECT_FALSE(session.Keep().walk.has_value());
+  EXPECT_TRUE(session.Keep().cube == session.GetCube());
+
+  Session finished = WalkingOneStepIn();
+  while (finished.Panel().canNext) finished.Next();
+  EXPECT_FALSE(finished.Keep().walk.has_value());
+
+  Session restored = WalkingOneStepIn();
+  ASSERT_TRUE(restored.Restore(session.Keep()).has_value());
+  EXPECT_FALSE(restored.Walking());
+  EXPECT_EQ(restored.Panel().content, Content::None);
+  EXPECT_FALSE(restored.Panel().canNext);
+  EXPECT_FALSE(restored.Panel().canPrevious);
+  EXPECT_TRUE(restored.GetCube() == session.GetCube());
+}
+
+// A state whose walk does not belong to its cube comes from a damaged file: it is refused
+// and the session stays as it was.
+TEST(SessionKeep, AWalkThatDoesNotSolveTheCubeIsRefused) {
+  const KeptState good = WalkingOneStepIn().Keep();
+  ASSERT_TRUE(good.walk.has_value());
+  struct Case {
+    const char* name;
+    std::function<void(KeptState&)> damage;
+  };
+  const Case cases[] = {
+      {"one facelet changed", [](KeptState& s) {
+         CubeSide& front = s.cube.GetSide(Side::Front);
+         front.SetFacelet(0, (front.GetFacelet(0) + 1) % 6);
+       }},
+      {"the cube turned a quarter", [](KeptState& s) { s.cube.TwistLayer(Side::Right, 1, 1); }},
+      {"a twist more done than the cube shows", [](KeptState& s) { ++s.walk->twistsDone; }},
+      {"a twist less done than the cube shows", [](KeptState& s) { --s.walk->twistsDone; }},
+      {"a move added", [](KeptState& s) { s.walk->moves.push_back(FaceTurnAt(Side::Right, 1)); }},
+      {"more twists done than the walk has",
+       [](KeptState& s) { s.walk->twistsDone = static_cast<int>(s.walk->moves.size()) + 1; }},
+  };
+  for (const Case& c : cases) {
+    KeptState damaged = good;
+    c.damage(damaged);
+    Session session(Scrambled(8));
+    session.Twist(Colour::Blue, false);
+    const Cube before = session.GetCube();
+    EXPECT_FALSE(session.Restore(damaged).has_value()) << c.name;
+    EXPECT_TRUE(session.GetCube() == before) << c.name;
+    EXPECT_TRUE(session.CanUndo()) << c.name;
+  }
 }
 
 }  // namespace
