@@ -30,6 +30,7 @@
 #include "storage/CubeFile.h"
 #include "app/MainLayout.h"
 #include "storage/Settings.h"
+#include "storage/StateFile.h"
 #include "session/WalkPanelTexts.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/SpeedDialog.h"
@@ -124,8 +125,8 @@ QSettings WindowSettings() { return QSettings(QStringLiteral("rotix"), QStringLi
 
 }  // namespace
 
-MainWindow::MainWindow(std::string settingsPath, QWidget* parent)
-    : QMainWindow(parent), settingsPath_(std::move(settingsPath)) {
+MainWindow::MainWindow(std::string settingsPath, std::string statePath, QWidget* parent)
+    : QMainWindow(parent), settingsPath_(std::move(settingsPath)), statePath_(std::move(statePath)) {
   setObjectName("mainWindow");
   setFont(DesignedFont());
 
@@ -141,6 +142,7 @@ MainWindow::MainWindow(std::string settingsPath, QWidget* parent)
   LoadSettings();
   ApplyLanguage();
   PlaceWindow();
+  RestoreState();
 }
 
 MainWindow::~MainWindow() = default;
@@ -237,6 +239,7 @@ void MainWindow::BuildMenus() {
 
   QMenu* fileMenu = newMenu(bar, "FileMenu");
   fileMenu->addAction(newAction("FileNew", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { EnterNewCube(); }));
+  fileMenu->addAction(newAction("FileEditCube", {}, [this] { EditCube(); }));
   fileMenu->addAction(newAction("FileOpen", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OpenCubeFile(); }));
   fileMenu->addAction(newAction("FileSave", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveCubeFile(); }));
   fileMenu->addSeparator();
@@ -378,6 +381,33 @@ void MainWindow::SaveSettings() {
   WriteSettings(ini, settings);
 }
 
+void MainWindow::RestoreState() {
+  if (statePath_.empty()) return;
+  std::string why;
+  try {
+    const std::optional<KeptState> state = ReadStateFile(statePath_);
+    if (!state) return;
+    const std::optional<Shown> shown = session_.Restore(*state);
+    if (!shown) throw StateFileError("the walk does not belong to the cube");
+    view_->SetOrientation(state->view.eye, state->view.right, state->view.up);
+    Show(*shown);
+    return;
+  } catch (const StateFileError& error) {
+    why = error.what();
+  }
+  statusBar()->showMessage(ToQString(std::string(TextFor(MainCaptions(), "StateNotRestoredText",
+                                                         languageCode_)) +
+                                     statePath_ + ", " + why));
+}
+
+void MainWindow::KeepState() {
+  if (statePath_.empty()) return;
+  KeptState state = session_.Keep();
+  state.view = {view_->GetEye(), view_->GetRight(), view_->GetUp()};
+  // Quitting never asks: a state that cannot be written is lost, the settings are not.
+  WriteStateFile(statePath_, state);
+}
+
 // --- Commands -------------------------------------------------------------------------
 
 const Cube& MainWindow::GetCube() {
@@ -476,10 +506,15 @@ void MainWindow::ChooseSpeed() {
   }
 }
 
-void MainWindow::EnterNewCube() {
+void MainWindow::EnterNewCube() { RunEntryDialog(nullptr); }
+
+void MainWindow::EditCube() { RunEntryDialog(&GetCube()); }
+
+void MainWindow::RunEntryDialog(const Cube* start) {
   EntryDialog dialog(this);
   dialog.GetObserver().SetSpeed(speedDialog_->speedSlider->value());
   dialog.ApplyLanguage(languageCode_);
+  if (start) dialog.StartFrom(*start);
   const bool accepted = dialog.exec() == QDialog::Accepted;
   if (accepted) {
     ReplaceCube(dialog.GetCube());
@@ -579,6 +614,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::SaveOnClose() {
   // The window closes even when the settings file cannot be written.
   RunGuarded([this] { SaveSettings(); });
+  KeepState();
   WindowSettings().setValue(kGeometryKey, saveGeometry());
 }
 

@@ -28,8 +28,10 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Reads the settings file at `settingsPath`, builds the cube and applies the language.
-  explicit MainWindow(std::string settingsPath, QWidget* parent = nullptr);
+  // Reads the settings file at `settingsPath`, builds the cube and applies the language, then
+  // brings back the cube, view and walk kept at `statePath` on the last quit (none when the
+  // path is empty).
+  MainWindow(std::string settingsPath, std::string statePath, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // The speed dialog and the About box are created after the main window; they must be
@@ -52,6 +54,8 @@ class MainWindow : public QMainWindow {
   void SetLanguage(int code);
   void ChooseSpeed();
   void EnterNewCube();
+  // The entry dialog on the cube at hand, to mend some of its facelets.
+  void EditCube();
   void OpenCubeFile();
   void SaveCubeFile();
   void OpenCubeFileAt(const std::string& path);
@@ -106,6 +110,8 @@ class MainWindow : public QMainWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The entry dialog, empty or on `start`; an accepted cube replaces the one at hand.
+  void RunEntryDialog(const Cube* start);
   void BuildControls();
   void ApplyLayout();
   void BuildMenus();
@@ -115,6 +121,10 @@ class MainWindow : public QMainWindow {
   // The cube and its view from the settings file.
   Shown LoadSettings();
   void SaveSettings();
+  // The cube, view and walk of the last run; a file that cannot be taken is said on the
+  // status line and left alone.
+  void RestoreState();
+  void KeepState();
 
   // Runs a command of the session once the turns being shown are done, and shows what it
   // asks for: its turns, a cube drawn anew, the panel.
@@ -131,6 +141,7 @@ class MainWindow : public QMainWindow {
   void PictureMouseUp(int x, int y);
 
   const std::string settingsPath_;
+  const std::string statePath_;
   SpeedDialog* speedDialog_ = nullptr;
   AboutBox* aboutBox_ = nullptr;
 

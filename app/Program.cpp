@@ -4,6 +4,7 @@
 
 #include "app/MainWindow.h"
 #include "storage/Settings.h"
+#include "storage/StateFile.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/SpeedDialog.h"
 #include "platform/qt/AfterFirstPaint.h"
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
   const std::string settingsPath =
       FindSettingsPath(QFile::encodeName(Application::applicationFilePath()).toStdString());
 
-  MainWindow form(settingsPath);
+  MainWindow form(settingsPath, FindStatePath());
   SpeedDialog config(&form, settingsPath);
   AboutBox about(&form);
   form.AttachDialogs(config, about);

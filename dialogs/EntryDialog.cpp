@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -26,7 +27,11 @@
 namespace {
 
 constexpr int kFrameInterval = 10;  // the pause between animation frames
-constexpr ColorValue kBlinkColor = 0;  // black
+// The designed size, and the guide below the picture: the side, the order, the keys.
+constexpr int kWidth = 456;
+constexpr int kGuideTop = 262;
+constexpr int kStatusHeight = 19;
+constexpr int kHeight = kGuideTop + 18 + 18 + 32 + 4 + kStatusHeight;
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
                         QStyle::StandardPixmap glyph, QRect geometry) {
@@ -52,11 +57,15 @@ std::string Reason(const Diagnosis& diagnosis, int languageCode) {
 }  // namespace
 
 EntryDialog::EntryDialog(QWidget* owner) : QDialog(owner) {
-  setFixedSize(456, 289);
+  setFixedSize(kWidth, kHeight);
   setFont(DesignedFont());
   // The title bar stays empty; for an empty title Qt would show the program's name.
   setWindowTitle(QStringLiteral(" "));
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+  // Over the window that opened it, where the user is looking; else mid-screen.
+  const QWidget* anchor = owner ? owner->window() : nullptr;
+  if (anchor && anchor->isVisible()) {
+    move(anchor->frameGeometry().center() - rect().center());
+  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
 
@@ -115,10 +124,26 @@ EntryDialog::EntryDialog(QWidget* owner) : QDialog(owner) {
           [this] { PasteCube(QGuiApplication::clipboard()->text().toStdString()); });
   addAction(paste);
 
+  const auto newLabel = [this](const char* name, QRect geometry) {
+    auto* label = new QLabel(this);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+  };
+  sideLabel = newLabel("sideLabel", QRect(8, kGuideTop, kWidth - 16, 18));
+  QFont bold = sideLabel->font();
+  bold.setBold(true);
+  sideLabel->setFont(bold);
+  orderLabel = newLabel("orderLabel", QRect(8, kGuideTop + 18, kWidth - 16, 18));
+  orderLabel->setTextFormat(Qt::RichText);
+  keyHelp = newLabel("keyHelp", QRect(8, kGuideTop + 36, kWidth - 16, 32));
+
   statusLine = new QStatusBar(this);
   statusLine->setObjectName("statusLine");
   statusLine->setSizeGripEnabled(false);
-  statusLine->setGeometry(0, 289 - 19, 456, 19);
+  statusLine->setGeometry(0, kHeight - kStatusHeight, kWidth, kStatusHeight);
 
   blinkTimer = new QTimer(this);
   blinkTimer->setObjectName("blinkTimer");
@@ -159,10 +184,34 @@ void EntryDialog::ApplyLanguage(int languageCode) {
   colorsText_ = text("ColorsText");
   centresText_ = text("CentresText");
   unsolvableText_ = text("UnsolvableText");
-  statusLine->showMessage(ToQString(colorsText_));
+  keyHelp->setText(ToQString(text("KeyHelp")));
   languageCode_ = languageCode;
   ShowCounts();
+  ShowVerdict();
+  ShowSide();
   picture->setAccessibleName(ToQString(text("PictureName")));
+}
+
+void EntryDialog::StartFrom(const Cube& cube) {
+  Settle();
+  entry_.StartFrom(cube);
+  Follow({}, true);
+  ShowCounts();
+  ShowVerdict();
+}
+
+void EntryDialog::ShowSide() {
+  const auto text = [this](const std::string& row) {
+    return ToQString(TextFor(EntryTexts(), row, languageCode_));
+  };
+  const auto name = [&](int side) { return text("SideName" + std::to_string(side)); };
+  sideLabel->setText(text("SideOfPass").arg(entry_.SideNumber() + 1).arg(name(entry_.SideOfPass())));
+  QStringList order;
+  for (int side : CubeEntry::kSideOrder) {
+    const QString escaped = name(side).toHtmlEscaped();
+    order << (side == entry_.SideOfPass() ? QStringLiteral("<b>%1</b>").arg(escaped) : escaped);
+  }
+  orderLabel->setText(text("OrderText").toHtmlEscaped().arg(order.join(QStringLiteral(" → "))));
 }
 
 void EntryDialog::ShowCounts() {
@@ -214,6 +263,7 @@ void EntryDialog::Settle() {
 }
 
 void EntryDialog::Follow(const std::vector<Turn>& turns, bool drawNow) {
+  ShowSide();
   Cube before = entry_.GetCube();
   for (auto turn = turns.rbegin(); turn != turns.rend(); ++turn) ApplyTurn(before, Inverse(*turn));
   *shownCube_ = before;
@@ -234,7 +284,14 @@ void EntryDialog::ClearButtonClick() {
 
 void EntryDialog::PanelClick(ColorPanel* sender) {
   Settle();
-  const std::vector<Turn> turns = entry_.Place(sender->TabOrder());
+  const int color = sender->TabOrder();
+  if (!entry_.CanPlace(color)) {
+    statusLine->showMessage(
+        ToQString(TextFor(EntryTexts(), "ColorFullText", languageCode_))
+            .arg(ToQString(TextFor(EntryTexts(), "ColorName" + std::to_string(color), languageCode_))));
+    return;
+  }
+  const std::vector<Turn> turns = entry_.Place(color);
   ShowCounts();
   ShowVerdict();
   // The colour shows at once, before the turn to the next side.
@@ -267,7 +324,8 @@ void EntryDialog::showEvent(QShowEvent* event) {
 void EntryDialog::Blink() {
   // The blink waits while the cube turns: the Front is changing sides.
   if (turns_->Running()) return;
-  view_->SetHighlight(entry_.Blink(), kBlinkColor);
+  const std::vector<FaceletPlace> blinking = entry_.Blink();
+  view_->SetHighlight(blinking, entry_.BlinkColor());
   view_->Draw();
 }
 

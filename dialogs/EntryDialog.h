@@ -16,6 +16,7 @@
 
 class ColorPanel;
 class QFrame;
+class QLabel;
 class QPushButton;
 class QStatusBar;
 class QTimer;
@@ -29,8 +30,12 @@ class EntryDialog : public QDialog {
   using YesNoQuestion = std::function<bool(const std::string& text, const std::string& caption,
                                            const std::string& detail)>;
 
+  // Opens over the owner's window, with nothing entered.
   explicit EntryDialog(QWidget* owner);
   ~EntryDialog() override;  // the view goes before the cube it shows
+
+  // Starts the entry from `cube` as it stands, to mend some of its facelets.
+  void StartFrom(const Cube& cube);
 
   void ApplyLanguage(int languageCode);
   CubeView& GetObserver() { return *view_; }
@@ -76,6 +81,8 @@ class EntryDialog : public QDialog {
   void ShowVerdict();
   // Writes the count on colour button i and names it for screen readers.
   void ShowCount(int color);
+  // Which side is being entered and where it comes in the order.
+  void ShowSide();
   ColorPanel* FindColorButton(int color) const;
 
   PictureWidget* picture = nullptr;
@@ -85,6 +92,9 @@ class EntryDialog : public QDialog {
   QPushButton* clearButton = nullptr;
   QPushButton* cancelButton = nullptr;
   QPushButton* okButton = nullptr;
+  QLabel* sideLabel = nullptr;
+  QLabel* orderLabel = nullptr;
+  QLabel* keyHelp = nullptr;
   QStatusBar* statusLine = nullptr;
   QTimer* blinkTimer = nullptr;
   QTimer* frameTimer = nullptr;

@@ -40,6 +40,37 @@ constexpr std::array kTexts = {
     TextRow{"ColorName4", {"oranje", "orange", "orange", "arancione"}},
     TextRow{"ColorName5", {"groen", "green", "vert", "verde"}},
     TextRow{"ColorLeft", {"%1, nog %2", "%1, %2 left", "%1, encore %2", "%1, ne restano %2"}},
+    // Which side is being entered: "%1" its number in the pass, "%2" its name below.
+    TextRow{"SideOfPass", {"Zijde %1 van 6: %2", "Side %1 of 6: %2", "Face %1 sur 6 : %2",
+                           "Lato %1 di 6: %2"}},
+    // The sides by position (Cube's numbering), as they stood when the pass began.
+    TextRow{"SideName0", {"boven", "top", "dessus", "sopra"}},
+    TextRow{"SideName1", {"onder", "bottom", "dessous", "sotto"}},
+    TextRow{"SideName2", {"links", "left", "gauche", "sinistra"}},
+    TextRow{"SideName3", {"voor", "front", "devant", "davanti"}},
+    TextRow{"SideName4", {"rechts", "right", "droite", "destra"}},
+    TextRow{"SideName5", {"achter", "back", "arrière", "dietro"}},
+    // "%1" the six side names in the order they come.
+    TextRow{"OrderText",
+            {"Volgorde, elke zijde naar je toe gedraaid: %1",
+             "Order, each side turned to face you: %1",
+             "Ordre, chaque face tournée vers vous : %1",
+             "Ordine, ogni lato girato verso di te: %1"}},
+    TextRow{"KeyHelp",
+            {"Toetsen: 1–6 plaatsen een kleur, pijltjes gaan verder of terug, Tab en spatie "
+             "drukken een knop in, klik op een vlakje om erheen te gaan, Ctrl+V plakt een kubus.",
+             "Keys: 1–6 place a color, the arrows move on or back, Tab and Space press a "
+             "button, click a facelet to go there, Ctrl+V pastes a cube.",
+             "Touches : 1–6 placent une couleur, les flèches avancent ou reculent, Tab et "
+             "Espace pressent un bouton, cliquez sur une facette pour y aller, Ctrl+V colle "
+             "un cube.",
+             "Tasti: 1–6 inseriscono un colore, le frecce vanno avanti o indietro, Tab e Spazio "
+             "premono un pulsante, clic su una faccetta per andarci, Ctrl+V incolla un cubo."}},
+    // A tenth facelet of one colour is refused: "%1" the colour's name.
+    TextRow{"ColorFullText",
+            {"Er zijn al negen vlakjes met %1.", "There are nine %1 facelets already.",
+             "Il y a déjà neuf facettes de couleur %1.",
+             "Ci sono già nove faccette di colore %1."}},
     TextRow{"PictureName",
             {"Kubus; klik op een vlakje om het in te voeren",
              "Cube; click a facelet to enter it",

@@ -7,5 +7,7 @@
 
 // Rows: PrevButton, NextButton, ClearButton, CancelButton, OKButton (the captions of the
 // buttons with those object names); the strings ErrorCaption, ColorsText, CentresText,
-// UnsolvableText; the accessible names ColorName0..ColorName5, ColorLeft and PictureName.
+// UnsolvableText, ColorFullText; the guide's SideOfPass, SideName0..SideName5 (positions),
+// OrderText and KeyHelp; the accessible names ColorName0..ColorName5, ColorLeft and
+// PictureName.
 std::span<const TextRow> EntryTexts();

@@ -8,6 +8,9 @@ namespace {
 constexpr std::array kCaptions = {
     TextRow{"FileMenu", {"&Bestand", "&File", "&Fichier", "&File"}},
     TextRow{"FileNew", {"&Nieuwe Kubus", "&New Cube", "&Nouveau cube", "&Nuovo Cubo"}},
+    TextRow{"FileEditCube",
+            {"Kubus &bewerken...", "&Edit Cube...", "&Modifier le cube...",
+             "&Modifica cubo..."}},
     TextRow{"FileOpen", {"&Open...", "&Open...", "&Ouvrir...", "&Apri..."}},
     TextRow{"FileSave", {"Op&slaan...", "&Save...", "&Enregistrer...", "&Salva..."}},
     TextRow{"FileCopyCube",
@@ -77,9 +80,18 @@ constexpr std::array kCaptions = {
              "E' meglio che ti procuri un cacciavite!"}},
     TextRow{"FinishedText", {"Klaar!", "Finished!", "Finit!", "Finito!"}},
     TextRow{"StepText", {"Stap ", "Step ", "Step ", "Passo "}},
+    // On the status line when the cube kept from the last run cannot be taken back.
+    TextRow{"StateNotRestoredText",
+            {"De kubus van de vorige keer kon niet worden teruggezet: ",
+             "The cube of the last run could not be brought back: ",
+             "Le cube de la dernière session n'a pas pu être rétabli : ",
+             "Il cubo dell'ultima sessione non è stato ripristinato: "}},
 };
 
 constexpr std::array kHints = {
+    TextRow{"FileEditCube",
+            {"De kleuren van deze kubus aanpassen", "Change the colors of this cube",
+             "Modifier les couleurs de ce cube", "Modifica i colori di questo cubo"}},
     TextRow{"FileNew",
             {"Een nieuwe kubus invoeren", "Enter a new cube", "Enter a new cube",
              "Inserisci un nuovo cubo"}},

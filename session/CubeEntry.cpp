@@ -32,7 +32,17 @@ int CubeEntry::ColorsLeft(int color) const {
   for (int s = 0; s < 6; ++s) {
     for (int f = 0; f < 9; ++f) left -= cube_.GetSide(s).GetFacelet(f) == color;
   }
-  return left;
+  return left < 0 ? 0 : left;
+}
+
+bool CubeEntry::CanPlace(int color) const {
+  int others = 0;
+  for (int s = 0; s < 6; ++s) {
+    for (int f = 0; f < 9; ++f) {
+      others += cube_.GetSide(s).GetFacelet(f) == color && !(s == Side::Front && f == faceletIndex_);
+    }
+  }
+  return others < 9;
 }
 
 bool CubeEntry::CanAccept() const {
@@ -51,6 +61,7 @@ void CubeEntry::MoveOn(std::vector<Turn>& turns) {
 
 std::vector<Turn> CubeEntry::Place(int color) {
   EndBlink();
+  if (!CanPlace(color)) return {};
   cube_.GetSide(Side::Front).SetFacelet(faceletIndex_, color);
   std::vector<Turn> turns;
   MoveOn(turns);
@@ -118,13 +129,17 @@ void CubeEntry::Clear() {
   sideNumber_ = 0;
 }
 
+void CubeEntry::StartFrom(const Cube& cube) {
+  EndBlink();
+  cube_ = cube;
+  faceletIndex_ = 0;
+  sideNumber_ = 0;
+}
+
 void CubeEntry::Paste(std::string_view text) {
   Cube pasted;
   ParseCubeOrFacelets(text, pasted);
-  EndBlink();
-  cube_ = pasted;
-  faceletIndex_ = 0;
-  sideNumber_ = 0;
+  StartFrom(pasted);
 }
 
 std::vector<FaceletPlace> CubeEntry::Blink() {
@@ -132,8 +147,10 @@ std::vector<FaceletPlace> CubeEntry::Blink() {
     blinking_.clear();
   } else if (auto blamed = BlamedFacelets(); !blamed.empty()) {
     blinking_ = std::move(blamed);
+    blamed_ = true;
   } else {
     blinking_ = {Current()};
+    blamed_ = false;
   }
   return blinking_;
 }

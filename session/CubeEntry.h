@@ -15,12 +15,21 @@
 
 #include "model/Cube.h"
 #include "model/Diagnosis.h"
+#include "platform/Canvas.h"
 #include "view/Animation.h"
 
 class CubeEntry {
  public:
   // The colour code of a facelet not entered yet.
   static constexpr int kNotEntered = 6;
+  // The sides of a pass in the order they come to the Front, as positions of the cube when
+  // the pass began.
+  static constexpr std::array<int, 6> kSideOrder = {Side::Front, Side::Left,  Side::Back,
+                                                    Side::Right, Side::Top,   Side::Bottom};
+  // The facelet being entered blinks magenta: unlike the black grid, the grey of a facelet
+  // not entered and every cube colour. A piece to blame blinks black.
+  static constexpr ColorValue kCurrentBlinkColor = 0xFF00FF;
+  static constexpr ColorValue kBlameBlinkColor = 0x000000;
 
   // Every facelet not entered; the entry at facelet 0 of the first side of a pass.
   CubeEntry();
@@ -30,8 +39,13 @@ class CubeEntry {
   int FaceletIndex() const { return faceletIndex_; }
   int SideNumber() const { return sideNumber_; }
   FaceletPlace Current() const { return {Side::Front, faceletIndex_}; }
-  // Facelets of colour 0..5 still to place: 9 less those placed, below 0 when too many.
+  // Where the side being entered stood when the pass began (one of kSideOrder).
+  int SideOfPass() const { return kSideOrder[sideNumber_]; }
+  // Facelets of colour 0..5 still to place: 9 less those placed, never below 0 (a cube
+  // taken whole may hold more; the verdict says so).
   int ColorsLeft(int color) const;
+  // Whether the facelet being entered may take `color`: not when nine other facelets have it.
+  bool CanPlace(int color) const;
 
   // The diagnosis of the cube as entered. Its Counts and Centres codes are the entry's own
   // status lines (a colour not placed nine times; two centres alike); every other code
@@ -41,7 +55,8 @@ class CubeEntry {
   // OK takes a cube that can be solved at once, any other only after the user confirms.
   bool AskBeforeAccepting() const { return !Verdict().Solvable(); }
 
-  // Gives the facelet being entered `color` (0..5) and moves on as Next does.
+  // Gives the facelet being entered `color` (0..5) and moves on as Next does. A colour that
+  // CanPlace refuses changes nothing and turns nothing.
   std::vector<Turn> Place(int color);
   std::vector<Turn> Next();
   // Back one facelet; each side change undoes the turns Next made there.
@@ -51,17 +66,20 @@ class CubeEntry {
   std::vector<Turn> Select(FaceletPlace place);
   // Back to the opening state: nothing entered, facelet 0 of a new pass.
   void Clear();
+  // The cube at hand to mend: every facelet as it is, facelet 0 of a new pass.
+  void StartFrom(const Cube& cube);
   // Fills all 54 facelets from cube-file text or a facelet string and starts a new pass on
   // the cube as it stands. A refused text throws the reader's CubeFileError or FaceletError
   // and changes nothing.
   void Paste(std::string_view text);
 
-  // One tick of the blink: the facelets shown black from now on, none when it goes off.
+  // One tick of the blink: the facelets shown in BlinkColor from now on, none when it goes off.
   // When the diagnosis names a piece to blame (beyond counts and centres), that piece blinks
   // so the user sees where to look; otherwise the facelet being entered does.
   std::vector<FaceletPlace> Blink();
-  // What the blink shows black now; every command ends the blink first.
+  // What the blink shows now, and in which colour; every command ends the blink first.
   const std::vector<FaceletPlace>& Blinking() const { return blinking_; }
+  ColorValue BlinkColor() const { return blamed_ ? kBlameBlinkColor : kCurrentBlinkColor; }
   void EndBlink() { blinking_.clear(); }
 
  private:
@@ -74,4 +92,5 @@ class CubeEntry {
   int faceletIndex_ = 0;
   int sideNumber_ = 0;
   std::vector<FaceletPlace> blinking_;
+  bool blamed_ = false;  // the blink shows a piece to blame, not the facelet being entered
 };

@@ -1,5 +1,6 @@
 // A cube typed into the entry dialog from the main window's New Cube command becomes the
 // displayed cube, and the solve run then solves it; Cancel changes nothing.
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -33,7 +34,7 @@ void WhenEntryDialogOpens(std::function<void(EntryDialog&)> drive, int attempts 
 }
 
 struct MainWindowFixture {
-  MainWindowFixture() : form(settings()), config(&form, settings()), about(&form) {
+  MainWindowFixture() : form(settings(), QFile::encodeName(dir.filePath("state")).toStdString()), config(&form, settings()), about(&form) {
     form.AttachDialogs(config, about);
   }
   std::string settings() const { return QFile::encodeName(dir.filePath("rotix.INI")).toStdString(); }
@@ -54,6 +55,7 @@ class TestEntryFlow : public QObject {
   void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
   void enteredCubeIsSolvedInTheMainWindow();
   void cancelLeavesTheCubeAsItWas();
+  void editCubeMendsTheCubeAtHand();
 
  private:
   NoPauseScope noPause_;
@@ -103,6 +105,34 @@ void TestEntryFlow::cancelLeavesTheCubeAsItWas() {
   QVERIFY(driven);
   QVERIFY(w.form.GetCube() == before);
   QVERIFY(!QFile::exists(QString::fromStdString(w.settings())));
+}
+
+void TestEntryFlow::editCubeMendsTheCubeAtHand() {
+  MainWindowFixture w;
+  // A cube read with one facelet wrong: ten whites, eight blues.
+  Cube misread;
+  misread.GetSide(Side::Front).SetFacelet(0, Colour::White);
+  w.form.ReplaceCube(misread);
+  bool driven = false;
+  WhenEntryDialogOpens([&](EntryDialog& dialog) {
+    QVERIFY(dialog.GetCube() == misread);
+    QCOMPARE(dialog.GetFaceletIndex(), 0);
+    QTest::mouseClick(FindColorPanel(dialog, Colour::Blue), Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+    driven = true;
+  });
+  QAction* edit = w.form.findChild<QAction*>("FileEditCube");
+  QCOMPARE(edit->text(), QString::fromUtf8(TextFor(MainCaptions(), "FileEditCube", w.form.GetLanguageCode()).data()));
+  edit->trigger();
+  QVERIFY(driven);
+  QVERIFY(w.form.GetCube() == Cube());
+
+  // New Cube still starts empty.
+  WhenEntryDialogOpens([&](EntryDialog& dialog) {
+    QCOMPARE(dialog.GetCube().GetSide(Side::Front).GetFacelet(4), CubeEntry::kNotEntered);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("CancelButton"), Qt::LeftButton);
+  });
+  w.form.EnterNewCube();
 }
 
 QTEST_MAIN(TestEntryFlow)

@@ -7,7 +7,9 @@
 #include <QDialogButtonBox>
 #include <QLibraryInfo>
 #include <QFile>
+#include <QDir>
 #include <QLabel>
+#include <QStatusBar>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -23,6 +25,7 @@
 
 #include "session/CubeDescription.h"
 #include "storage/CubeFile.h"
+#include "storage/StateFile.h"
 #include "app/MainWindow.h"
 #include "notation/Notation.h"
 #include "notation/StepText.h"
@@ -56,10 +59,12 @@ QString CounterLine(const QString& counter, const MainWindow& form) {
   return counter + QString::fromUtf8(" · ") + ToQString(FormatMove(*form.GetWalk().CurrentStep()));
 }
 
-// The three windows the program creates at start-up, on one settings file.
+// The three windows the program creates at start-up, on one settings file; the state is
+// kept where the program keeps it, in $XDG_STATE_HOME, which each test points at its own
+// temporary folder.
 struct Program {
   explicit Program(const std::string& settingsPath)
-      : form(settingsPath), config(&form, settingsPath), about(&form) {
+      : form(settingsPath, FindStatePath()), config(&form, settingsPath), about(&form) {
     form.AttachDialogs(config, about);
   }
   MainWindow form;
@@ -152,6 +157,8 @@ class TestMainWindow : public QObject {
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
     errors.clear();
+    // Never the user's state folder, and no cube kept by the test before.
+    qputenv("XDG_STATE_HOME", (dir->path() + "/state").toUtf8());
     // Each test starts at the designed size, whatever the last one left.
     QSettings("rotix", "rotix").clear();
   }
@@ -453,6 +460,16 @@ class TestMainWindow : public QObject {
       } else if (name == "StepText") {
         StartWalk(form);
         QVERIFY(form.stepCounter->text().startsWith(expected + "1 / "));
+      } else if (name == "StateNotRestoredText") {
+        // A start that finds a damaged state file says so in the language of the settings.
+        QVERIFY(QDir().mkpath(dir->path() + "/state/rotix"));
+        QFile damaged(QString::fromStdString(FindStatePath()));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("x");
+        damaged.close();
+        WriteSettingsText("[Default Language]\r\nLanguage=" + QByteArray::number(code) + "\r\n");
+        Program second(SettingsFile());
+        QVERIFY(second.form.statusBar()->currentMessage().startsWith(expected));
       } else {
         QFAIL(qPrintable("no component for the caption row " + name));
       }
@@ -1046,6 +1063,78 @@ class TestMainWindow : public QObject {
     }
     Program third(SettingsFile());
     QVERIFY(third.form.isMaximized());
+  }
+
+  // --- the cube kept between runs ---------------------------------------------------------
+
+  void quitAndStartAgainBringBackTheCubeTheViewAndTheWalk() {
+    Cube cube;
+    Vector eye;
+    QString counter;
+    QString sentence;
+    {
+      auto program = Start();
+      MainWindow& form = program->form;
+      StartWalk(form);
+      form.Next();
+      form.Next();
+      form.GetView().RotateView(30, -12);
+      cube = form.GetCube();
+      eye = form.GetView().GetEye();
+      counter = form.stepCounter->text();
+      sentence = form.stepSentence->text();
+      QVERIFY(form.close());
+    }
+    // Written where the environment says, never beside the settings file.
+    QVERIFY(QFile::exists(dir->path() + "/state/rotix/state"));
+    Program second(SettingsFile());
+    QVERIFY(second.form.GetCube() == cube);
+    QCOMPARE(second.form.GetView().GetEye(), eye);
+    QCOMPARE(second.form.stepCounter->text(), counter);
+    QCOMPARE(second.form.stepSentence->text(), sentence);
+    QVERIFY(second.form.nextButton->isEnabled());
+    QVERIFY(second.form.previousButton->isEnabled());
+    // The walk goes on from there to the solved cube.
+    while (second.form.nextButton->isEnabled()) second.form.Next();
+    QVERIFY(second.form.GetCube().IsSolved());
+    QVERIFY(errors.empty());
+  }
+
+  void aStateFileThatCannotBeTakenIsSaidOnTheStatusLine_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("not a state file") << QByteArray("[Cube]\r\nTop=1\r\n") << "line 1";
+    QTest::newRow("cut short") << QByteArray("Rotix state 1\ncube 0000") << "line 2";
+    // The start view, the factory cube, and a walk that turns a solved cube.
+    QTest::newRow("a walk not of this cube")
+        << QByteArray("Rotix state 1\ncube " + QByteArray(9, '0') + QByteArray(9, '1') +
+                      QByteArray(9, '2') + QByteArray(9, '3') + QByteArray(9, '4') +
+                      QByteArray(9, '5') +
+                      "\neye 1 0 0\nright 0 1 0\nup 0 0 1\nwalk R U\ndone 0\n")
+        << "does not belong";
+  }
+  void aStateFileThatCannotBeTakenIsSaidOnTheStatusLine() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, why);
+    QVERIFY(QDir().mkpath(dir->path() + "/state/rotix"));
+    {
+      QFile file(dir->path() + "/state/rotix/state");
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(content);
+    }
+    auto program = Start();
+    QVERIFY(program->form.GetCube() == Cube());
+    QVERIFY(!program->form.GetWalk().Active());
+    const QString message = program->form.statusBar()->currentMessage();
+    QVERIFY2(message.startsWith(Caption("StateNotRestoredText", 100)), qPrintable(message));
+    QVERIFY2(message.contains(why), qPrintable(message));
+    QVERIFY(errors.empty());
+    // The next quit writes the state anew.
+    program->form.Twist(Colour::Red, true);
+    QVERIFY(program->form.close());
+    Program second(SettingsFile());
+    QVERIFY(second.form.statusBar()->currentMessage().isEmpty());
+    QVERIFY(!(second.form.GetCube() == Cube()));
   }
 
   // --- assistive technology ---------------------------------------------------------------

@@ -2,6 +2,7 @@
 // the blink, the solvability question and the four languages.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -100,6 +101,10 @@ class TestEntryDialog : public QObject {
  private slots:
   void newDialogIsGreyWithFullCountsAndBlinksFaceletZero();
   void countsFollowPlacedAndRecolouredFacelets();
+  void guideNamesTheSideAndItsPlaceInTheOrder_data();
+  void guideNamesTheSideAndItsPlaceInTheOrder();
+  void startsFromTheCubeAtHand();
+  void opensOverTheWindowThatOpensIt();
   void doubleClickColoursTwoFacelets();
   void correctCubeEnablesOkAndWrapsToTheFirstSideAtTheBack();
   void repeatedCentreShowsCentresText();
@@ -148,11 +153,12 @@ void TestEntryDialog::newDialogIsGreyWithFullCountsAndBlinksFaceletZero() {
   QCOMPARE(grey, ColorValue(192 + 256 * 192 + 65536 * 192));
   for (int f = 0; f < 9; ++f) QCOMPARE(e.pixel(f), grey);
 
-  // The blink is drawn over the picture: the cube keeps its colour underneath.
+  // The blink is drawn over the picture in a colour of its own (not the black of the grid):
+  // the cube keeps its colour underneath.
   e.form.Blink();
   QCOMPARE(e.blinking(), Places({{Side::Front, 0}}));
   QCOMPARE(e.front(0), kGrey);
-  QCOMPARE(e.pixel(0), ColorValue(0));
+  QCOMPARE(e.pixel(0), CubeEntry::kCurrentBlinkColor);
   for (int f = 1; f < 9; ++f) QCOMPARE(e.pixel(f), grey);
   e.form.Blink();
   QVERIFY(e.blinking().empty());
@@ -162,22 +168,98 @@ void TestEntryDialog::newDialogIsGreyWithFullCountsAndBlinksFaceletZero() {
 
 void TestEntryDialog::countsFollowPlacedAndRecolouredFacelets() {
   EntryForm e;
-  for (int n = 0; n < 10; ++n) e.click(0);
-  QCOMPARE(e.captions(), QStringList({"-1", "9", "9", "9", "9", "9"}));
+  for (int n = 0; n < 9; ++n) e.click(0);
+  QCOMPARE(e.captions(), QStringList({"0", "9", "9", "9", "9", "9"}));
   QCOMPARE(e.status(), Text("ColorsText"));
   QVERIFY(!e.button("OKButton")->isEnabled());
-
-  // Back to the tenth facelet and recolour it: one white less, one yellow more.
-  QTest::mouseClick(e.button("PrevButton"), Qt::LeftButton);
+  // A tenth white is refused with a message; the count stays at 0 and the entry stays put.
   QCOMPARE(e.form.GetFaceletIndex(), 0);
+  QCOMPARE(e.form.GetSideNumber(), 1);
+  e.click(0);
+  QTest::keyClick(&e.form, Qt::Key_1);
+  QCOMPARE(e.captions(), QStringList({"0", "9", "9", "9", "9", "9"}));
+  QCOMPARE(e.status(), Text("ColorFullText").arg(Text("ColorName0")));
+  QCOMPARE(e.front(0), kGrey);
+  QCOMPARE(e.form.GetFaceletIndex(), 0);
+  QCOMPARE(e.form.GetSideNumber(), 1);
+
+  // Back to the ninth white and recolour it: one white less, one yellow more.
+  QTest::mouseClick(e.button("PrevButton"), Qt::LeftButton);
+  QCOMPARE(e.form.GetFaceletIndex(), 8);
   e.click(1);
-  QCOMPARE(e.captions(), QStringList({"0", "8", "9", "9", "9", "9"}));
-  QCOMPARE(e.form.GetCube().GetSide(Side::Front).GetFacelet(0), 1);
+  QCOMPARE(e.captions(), QStringList({"1", "8", "9", "9", "9", "9"}));
+  QCOMPARE(e.status(), Text("ColorsText"));
 
   // Placing the colour a facelet already has leaves the counts alone.
   QTest::mouseClick(e.button("PrevButton"), Qt::LeftButton);
   e.click(1);
-  QCOMPARE(e.captions(), QStringList({"0", "8", "9", "9", "9", "9"}));
+  QCOMPARE(e.captions(), QStringList({"1", "8", "9", "9", "9", "9"}));
+}
+
+void TestEntryDialog::guideNamesTheSideAndItsPlaceInTheOrder_data() {
+  QTest::addColumn<int>("code");
+  QTest::newRow("Dutch") << kDutchCode;
+  QTest::newRow("English") << kEnglishCode;
+  QTest::newRow("French") << kFrenchCode;
+  QTest::newRow("Italian") << kItalianCode;
+}
+void TestEntryDialog::guideNamesTheSideAndItsPlaceInTheOrder() {
+  QFETCH(int, code);
+  EntryForm e;
+  e.form.ApplyLanguage(code);
+  const auto label = [&](const char* name) { return e.form.findChild<QLabel*>(name); };
+  QCOMPARE(label("keyHelp")->text(), Text("KeyHelp", code));
+  // Side by side through a pass and over into the next: the number, the name, the bold one.
+  const int sides[] = {Side::Front, Side::Left, Side::Back, Side::Right, Side::Top, Side::Bottom,
+                       Side::Front};
+  for (int n = 0; n < 7; ++n) {
+    const QString name = Text("SideName" + std::to_string(sides[n]), code);
+    QCOMPARE(label("sideLabel")->text(), Text("SideOfPass", code).arg(n % 6 + 1).arg(name));
+    const QString order = label("orderLabel")->text();
+    QCOMPARE(order.count("<b>"), 1);
+    QVERIFY2(order.contains("<b>" + name.toHtmlEscaped() + "</b>"), qPrintable(order));
+    for (int f = 0; f < 9; ++f) QTest::mouseClick(e.button("NextButton"), Qt::LeftButton);
+  }
+  // Back over the start of a pass: the last side.
+  EntryForm fresh;
+  fresh.form.ApplyLanguage(code);
+  QTest::mouseClick(fresh.button("PrevButton"), Qt::LeftButton);
+  QCOMPARE(fresh.form.findChild<QLabel*>("sideLabel")->text(),
+           Text("SideOfPass", code).arg(6).arg(Text("SideName1", code)));
+}
+
+void TestEntryDialog::startsFromTheCubeAtHand() {
+  EntryForm e;
+  const Cube cube = ScrambledCube(12);
+  e.click(3);
+  e.form.StartFrom(cube);
+  QVERIFY(e.form.GetCube() == cube);
+  QCOMPARE(e.form.GetFaceletIndex(), 0);
+  QCOMPARE(e.form.GetSideNumber(), 0);
+  QCOMPARE(e.captions(), QStringList({"0", "0", "0", "0", "0", "0"}));
+  QVERIFY(e.button("OKButton")->isEnabled());
+  QVERIFY(e.status().isEmpty());
+  // Every facelet is drawn in its colour at once.
+  for (int f = 0; f < 9; ++f) {
+    QCOMPARE(e.pixel(f), e.form.GetObserver().GetColor(cube.GetSide(Side::Front).GetFacelet(f)));
+  }
+  // A full colour cannot be placed on a facelet of another colour.
+  const int other = (cube.GetSide(Side::Front).GetFacelet(0) + 1) % 6;
+  e.click(other);
+  QVERIFY(e.form.GetCube() == cube);
+  QCOMPARE(e.status(), Text("ColorFullText").arg(Text("ColorName" + std::to_string(other))));
+}
+
+void TestEntryDialog::opensOverTheWindowThatOpensIt() {
+  QWidget owner;
+  owner.setGeometry(60, 80, 900, 700);
+  owner.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&owner));
+  EntryDialog dialog(&owner);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  const QPoint offset = dialog.frameGeometry().center() - owner.frameGeometry().center();
+  QVERIFY2(offset.manhattanLength() <= 40, qPrintable(QString("%1,%2").arg(offset.x()).arg(offset.y())));
 }
 
 void TestEntryDialog::doubleClickColoursTwoFacelets() {
@@ -526,7 +608,8 @@ void TestEntryDialog::unsolvableCubeShowsItsReasonAndBlinksThePieceToBlame() {
   const Diagnosis diagnosis = Diagnose(entered);
   e.form.GetCube();  // the turn after the last facelet ends first; the blink waits for it
   e.form.Blink();
-  QCOMPARE(e.form.GetObserver().GetHighlightColor(), ColorValue(0));
+  QCOMPARE(e.form.GetObserver().GetHighlightColor(),
+           pieceBlinks ? CubeEntry::kBlameBlinkColor : CubeEntry::kCurrentBlinkColor);
   if (pieceBlinks) {
     QCOMPARE(e.blinking(), PlacesOf(diagnosis.Places()));
   } else {

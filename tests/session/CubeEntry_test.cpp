@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <set>
@@ -16,6 +17,8 @@
 #include "notation/Facelets.h"
 #include "storage/CubeFile.h"
 #include "support/CubeEdits.h"
+#include "support/RecordingCanvas.h"
+#include "view/CubeView.h"
 
 namespace {
 
@@ -48,7 +51,9 @@ int FrontAt(const Cube& cube, int f) { return cube.GetSide(Side::Front).GetFacel
 Cube EnterCube(CubeEntry& entry, const Cube& target) {
   Cube copy = target;
   for (int n = 0; n < 54; ++n) {
-    copy = Applied(copy, entry.Place(FrontAt(copy, entry.FaceletIndex())));
+    // A facelet not entered in the target is passed over, as Next passes it.
+    const int color = FrontAt(copy, entry.FaceletIndex());
+    copy = Applied(copy, color == CubeEntry::kNotEntered ? entry.Next() : entry.Place(color));
   }
   return copy;
 }
@@ -131,21 +136,89 @@ TEST(CubeEntry, PreviousUndoesNextEverywhere) {
 
 TEST(CubeEntry, CountsFollowPlacedAndRecolouredFacelets) {
   CubeEntry entry;
-  for (int n = 0; n < 10; ++n) entry.Place(0);
-  EXPECT_EQ(entry.ColorsLeft(0), -1);
-  EXPECT_EQ(entry.Verdict().code, DiagnosisCode::Counts);
-
-  // The tenth facelet recoloured: one white less, one yellow more.
-  entry.Previous();
-  entry.Place(1);
+  for (int n = 0; n < 9; ++n) entry.Place(0);
   EXPECT_EQ(entry.ColorsLeft(0), 0);
+  // A tenth white is refused where it stands: nothing placed, no move on, no turn.
+  const Cube nineWhites = entry.GetCube();
+  EXPECT_FALSE(entry.CanPlace(0));
+  EXPECT_TRUE(entry.Place(0).empty());
+  EXPECT_TRUE(entry.GetCube() == nineWhites);
+  EXPECT_EQ(entry.FaceletIndex(), 0);
+  EXPECT_EQ(entry.SideNumber(), 1);
+  EXPECT_EQ(entry.ColorsLeft(0), 0);
+
+  // The ninth white recoloured: one white less, one yellow more.
+  entry.Previous();
+  EXPECT_TRUE(entry.CanPlace(0));  // a facelet may keep the colour it has
+  entry.Place(1);
+  EXPECT_EQ(entry.ColorsLeft(0), 1);
   EXPECT_EQ(entry.ColorsLeft(1), 8);
   // Placing the colour a facelet already has leaves the counts alone.
   entry.Previous();
   entry.Place(1);
-  EXPECT_EQ(entry.ColorsLeft(0), 0);
+  EXPECT_EQ(entry.ColorsLeft(0), 1);
   EXPECT_EQ(entry.ColorsLeft(1), 8);
   for (int c = 2; c < 6; ++c) EXPECT_EQ(entry.ColorsLeft(c), 9);
+}
+
+// A cube taken whole (a paste, the cube at hand) may hold ten of a colour: the count stays
+// at 0, the verdict names the fault, and that colour cannot be placed once more.
+TEST(CubeEntry, CountsOfACubeTakenWholeNeverGoBelowZero) {
+  Cube tenWhites;
+  tenWhites.GetSide(Side::Front).SetFacelet(0, Colour::White);
+  CubeEntry entry;
+  entry.StartFrom(tenWhites);
+  EXPECT_EQ(entry.ColorsLeft(Colour::White), 0);
+  EXPECT_EQ(entry.ColorsLeft(Colour::Blue), 1);
+  EXPECT_EQ(entry.Verdict().code, DiagnosisCode::Counts);
+  entry.Next();
+  EXPECT_FALSE(entry.CanPlace(Colour::White));
+  entry.Previous();
+  entry.Place(Colour::Blue);  // mended
+  EXPECT_TRUE(entry.GetCube() == Cube());
+}
+
+TEST(CubeEntry, StartsFromTheCubeAtHandAtTheFirstSideOfAPass) {
+  const Cube scrambled = ScrambledCube(4);
+  CubeEntry entry;
+  entry.Place(Colour::Red);
+  entry.StartFrom(scrambled);
+  EXPECT_TRUE(entry.GetCube() == scrambled);
+  EXPECT_EQ(entry.FaceletIndex(), 0);
+  EXPECT_EQ(entry.SideNumber(), 0);
+  EXPECT_TRUE(entry.Verdict().Solvable());
+  EXPECT_TRUE(entry.CanAccept());
+  for (int c = 0; c < 6; ++c) EXPECT_EQ(entry.ColorsLeft(c), 0);
+}
+
+// The side named to the user is the one the cube's turns bring to the Front: follow a
+// marked centre through a whole pass.
+TEST(CubeEntry, SideOfPassIsTheSideTheTurnsBringToTheFront) {
+  CubeEntry entry;
+  Cube marks;  // each centre carries its own position
+  entry.StartFrom(marks);
+  for (int side = 0; side < 6; ++side) {
+    EXPECT_EQ(entry.SideNumber(), side);
+    EXPECT_EQ(entry.GetCube().GetSide(Side::Front).GetFacelet(4), entry.SideOfPass()) << side;
+    for (int f = 0; f < 9; ++f) entry.Next();
+  }
+}
+
+// The facelet being entered must be found at a glance: its blink colour is far from the
+// black grid, the grey of a facelet not entered and every cube colour the view paints.
+TEST(CubeEntry, TheCurrentFaceletBlinksInAColourOfItsOwn) {
+  RecordingCanvas picture;
+  Cube cube;
+  const CubeView view(cube, picture);
+  const auto channel = [](ColorValue c, int shift) { return static_cast<int>((c >> shift) & 0xFF); };
+  for (int code = 0; code < 8; ++code) {
+    const ColorValue paint = view.GetColor(code);
+    int distance = 0;
+    for (int shift : {0, 8, 16}) {
+      distance += std::abs(channel(paint, shift) - channel(CubeEntry::kCurrentBlinkColor, shift));
+    }
+    EXPECT_GE(distance, 250) << "colour code " << code;
+  }
 }
 
 // The verdict is the diagnosis of the cube entered; counts and centres keep OK off, any
@@ -178,16 +251,19 @@ TEST_P(EntryVerdict, DecidesOkTheQuestionAndWhatBlinks) {
   EXPECT_EQ(PlacesOf(on), PlacesOf(entry.Blinking()));
   const Places current = {{Side::Front, entry.FaceletIndex()}};
   EXPECT_EQ(PlacesOf(on), c.piecesBlink ? PlacesOf(verdict.Places()) : current);
+  EXPECT_EQ(entry.BlinkColor(),
+            c.piecesBlink ? CubeEntry::kBlameBlinkColor : CubeEntry::kCurrentBlinkColor);
   EXPECT_TRUE(entry.Blink().empty());
   EXPECT_TRUE(entry.GetCube() == entered) << "the blink never writes into the cube";
 }
 
 const VerdictCase kVerdicts[] = {
     {"Solved", [] { return ScrambledCube(3); }, DiagnosisCode::Solvable, true, false},
-    {"AColourTenTimes",
+    // A tenth facelet of a colour cannot be entered; a facelet left out gives the same verdict.
+    {"AFaceletLeftOut",
      [] {
        Cube cube = ScrambledCube(3);
-       Put(cube, {Side::Top, 0}, At(cube, {Side::Top, 0}) == 0 ? 1 : 0);
+       Put(cube, {Side::Top, 0}, CubeEntry::kNotEntered);
        return cube;
      },
      DiagnosisCode::Counts, false, false},
