@@ -42,6 +42,8 @@ fi
 export DISPLAY=":$(head -n1 "$work/display")"
 # The window's remembered size and place go to a scratch folder, not the user's.
 export XDG_CONFIG_HOME="$work/config"
+# The cube kept on quit too: a run never reads or writes the user's state folder.
+export XDG_STATE_HOME="$work/state"
 # The widget tests run offscreen; these need the real X connection.
 export QT_QPA_PLATFORM=xcb
 
