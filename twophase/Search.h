@@ -27,6 +27,9 @@ struct SolveOptions {
   // Zero or less: return the first solution within maxLength. Otherwise keep looking for
   // shorter ones until the time has run out; the first solution is always waited for.
   std::chrono::microseconds budget{0};
+  // With a budget: stop as soon as a solution of at most this many turns turns up, before
+  // the time has run out; 0 uses all the time.
+  int enough = 0;
 };
 
 inline constexpr int kLongestSearch = 30;
