@@ -111,20 +111,22 @@ void BM_FirstSolutionTail(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstSolutionTail)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 
-// Every cube of the set once with the time bound of the argument in milliseconds (0: the
-// first solution of at most 21 turns); the counters give the mean length, the mean time
-// spent per cube and how many solutions have each length. The 1000 ms row takes 17 minutes:
-// run it alone with --benchmark_filter=BM_TimeBound/1000.
+// Every cube of the set once with the time bound of the first argument in milliseconds
+// (0: the first solution of at most 21 turns) and the number of searches side by side of
+// the second; the counters give the mean length, the mean time spent per cube and how many
+// solutions have each length. The 1000 ms rows take 17 minutes each: run them alone with
+// --benchmark_filter=BM_TimeBound/1000/.
 void BM_TimeBound(benchmark::State& state) {
   PrepareTables();
   const std::vector<TCube>& cubes = Cubes();
   const auto bound = std::chrono::milliseconds(state.range(0));
+  const int threads = static_cast<int>(state.range(1));
   std::vector<int> lengths(kLongestSearch + 1);
   std::size_t next = 0;
   double seconds = 0;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
-    const Solution s = Solve(cubes[next], {.maxLength = 21, .budget = bound});
+    const Solution s = Solve(cubes[next], {.maxLength = 21, .budget = bound, .threads = threads});
     seconds += std::chrono::duration<double>(Clock::now() - start).count();
     ++lengths[s.turns.size()];
     next = (next + 1) % cubes.size();
@@ -139,7 +141,10 @@ void BM_TimeBound(benchmark::State& state) {
   state.counters["mean_turns"] = total / count;
   state.counters["mean_ms"] = 1000 * seconds / count;
 }
-BENCHMARK(BM_TimeBound)->Arg(0)->Arg(1)->Arg(20)->Arg(100)->Arg(1000)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TimeBound)
+    ->ArgsProduct({{0, 1, 20, 100, 1000}, {1, 2}})
+    ->Iterations(1000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

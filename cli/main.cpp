@@ -199,6 +199,7 @@ struct SolverChoice {
   SolverKind kind = SolverKind::Layers;
   int maxLength = 0;        // 0: not given
   long long millis = -1;    // -1: not given
+  int threads = 1;          // searches side by side for one cube
 };
 
 SolverChoice ChosenSolver(const ParsedArguments& args) {
@@ -220,6 +221,7 @@ SolverChoice ChosenSolver(const ParsedArguments& args) {
 // solution to print, and --max-length only ends it early.
 twophase::SolveOptions ShortOptions(const SolverChoice& choice) {
   twophase::SolveOptions options;
+  options.threads = choice.threads;
   if (choice.millis >= 0) {
     options.maxLength = std::max(choice.maxLength, options.maxLength);
     options.budget = std::chrono::milliseconds(choice.millis);
@@ -352,12 +354,17 @@ int SolveBatch(const ParsedArguments& args, const SolverChoice& choice, int lang
 
 int Solve(const ParsedArguments& args) {
   const int language = ParseLanguage(args.Value("--lang", "en"));
-  const SolverChoice choice = ChosenSolver(args);
+  SolverChoice choice = ChosenSolver(args);
   RefuseTogether(args, "--batch", "--describe");
   RefuseTogether(args, "--notation", "--describe");
   if (args.Has("--batch")) return SolveBatch(args, choice, language);
 
   TCube cube = LoadCube(args.Operands()[0]);
+  // One cube may have every core; plain --short stays one search, so that a cube always
+  // gets the same answer.
+  if (choice.maxLength > 0 || choice.millis >= 0) {
+    choice.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  }
   const SolveResult result = SolveWith(choice, cube, language);
   if (!result.solved) throw Failure{result.text, 1};
   if (!result.note.empty()) std::cerr << kProgram << ": " << result.note << '\n';
