@@ -21,9 +21,9 @@ using namespace twophase;
 using Clock = std::chrono::steady_clock;
 
 // 1000 random-state cubes, seeds 1 to 1000; the same set for every run.
-const std::vector<TCube>& Cubes() {
-  static const std::vector<TCube> cubes = [] {
-    std::vector<TCube> all;
+const std::vector<Cube>& Cubes() {
+  static const std::vector<Cube> cubes = [] {
+    std::vector<Cube> all;
     for (std::uint32_t seed = 1; seed <= 1000; ++seed) all.push_back(ToTCube(RandomCubie(seed)));
     return all;
   }();
@@ -59,7 +59,7 @@ double Percentile(std::vector<double> values, double p) {
 // both cores would; the counters are then the averages of the two threads.
 void BM_SolveRandomState(benchmark::State& state) {
   PrepareTables();
-  const std::vector<TCube>& cubes = Cubes();
+  const std::vector<Cube>& cubes = Cubes();
   std::vector<double> micros;
   std::size_t next = static_cast<std::size_t>(state.thread_index()) * cubes.size() / 2;
   double turns = 0;
@@ -95,7 +95,7 @@ void BM_FirstSolutionTail(benchmark::State& state) {
   std::uint32_t seed = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    const TCube cube = ToTCube(RandomCubie(++seed));
+    const Cube cube = ToTCube(RandomCubie(++seed));
     state.ResumeTiming();
     const double start = ThreadMicros();
     benchmark::DoNotOptimize(Solve(cube));
@@ -118,7 +118,7 @@ BENCHMARK(BM_FirstSolutionTail)->Iterations(10000)->Unit(benchmark::kMicrosecond
 // --benchmark_filter=BM_TimeBound/1000/.
 void BM_TimeBound(benchmark::State& state) {
   PrepareTables();
-  const std::vector<TCube>& cubes = Cubes();
+  const std::vector<Cube>& cubes = Cubes();
   const auto bound = std::chrono::milliseconds(state.range(0));
   const int threads = static_cast<int>(state.range(1));
   std::vector<int> lengths(kLongestSearch + 1);

@@ -12,26 +12,26 @@
 #include <thread>
 #include <vector>
 
-#include "app/CubeFile.h"
-#include "app/StepDescription.h"
+#include "storage/CubeFile.h"
+#include "session/StepDescription.h"
 #include "cli/CommandLine.h"
 #include "cli/PictureModule.h"
 #include "lang/Language.h"
 #include "lang/DiagnosisTexts.h"
 #include "model/Diagnosis.h"
-#include "model/Kubus.h"
+#include "model/Cube.h"
 #include "model/Scramble.h"
 #include "notation/Facelets.h"
-#include "notation/Move.h"
+#include "model/Move.h"
 #include "notation/Notation.h"
 #include "platform/SafeFile.h"
 #include "platform/TextLines.h"
-#include "solver/Oplossing.h"
+#include "solver/LayerSolver.h"
 #include "solver/Orientation.h"
-#include "solver/StepText.h"
+#include "notation/StepText.h"
 #include "twophase/RandomState.h"
 #include "twophase/Search.h"
-#include "view/Waarnemer.h"
+#include "view/CubeView.h"
 
 namespace {
 
@@ -135,8 +135,8 @@ std::string ReadInput(const std::string& path, std::size_t limit, const std::str
 }
 
 // A cube file or a facelet string; throws CubeFileError or FaceletError.
-TCube LoadCube(const std::string& path) {
-  TCube cube;
+Cube LoadCube(const std::string& path) {
+  Cube cube;
   ParseCubeOrFacelets(ReadInput(path, kMaxInput, "a cube file"), cube);
   return cube;
 }
@@ -184,7 +184,7 @@ std::pair<int, int> ParseDrag(const std::string& text) {
 }
 
 // The first failed check of the cube, as a sentence in the language.
-std::string CannotSolveReason(const TCube& cube, int language) {
+std::string CannotSolveReason(const Cube& cube, int language) {
   const Diagnosis diagnosis = Diagnose(cube);
   // The checks pass only when a solver has failed on a cube they accept.
   if (diagnosis.Solvable()) return "The cube cannot be solved.";
@@ -240,7 +240,7 @@ struct SolveResult {
 
 // The short solution as asked; when the length asked for is not reached, the shortest
 // found and a note that says so.
-SolveResult SolveShort(const TCube& cube, const SolverChoice& choice) {
+SolveResult SolveShort(const Cube& cube, const SolverChoice& choice) {
   twophase::Solution solution = twophase::Solve(cube, ShortOptions(choice));
   std::string note;
   if (solution.status == twophase::SolveStatus::NoneWithinLength) {
@@ -258,7 +258,7 @@ SolveResult SolveShort(const TCube& cube, const SolverChoice& choice) {
 }
 
 // Safe to call from several threads once the short solver's tables exist.
-SolveResult SolveWith(const SolverChoice& choice, const TCube& cube, int language) {
+SolveResult SolveWith(const SolverChoice& choice, const Cube& cube, int language) {
   const SolverKind kind = choice.kind;
   switch (kind) {
     case SolverKind::Best: {
@@ -278,7 +278,7 @@ SolveResult SolveWith(const SolverChoice& choice, const TCube& cube, int languag
       return result;
     }
     case SolverKind::Layers: {
-      Oplossing solution(cube);
+      LayerSolver solution(cube);
       if (solution.GetStepCount() < 0) break;
       return {true, solution.GetSteps(), {}};
     }
@@ -307,7 +307,7 @@ SolveResult SolveBatchLine(std::string_view line, const SolverChoice& choice, bo
   if (line.find_first_not_of(" \t\r") == std::string_view::npos) {
     return {false, "! empty line: each line holds the facelet string of one cube", {}};
   }
-  TCube cube;
+  Cube cube;
   try {
     ParseFaceletString(line, cube);
   } catch (const FaceletError& error) {
@@ -359,7 +359,7 @@ int Solve(const ParsedArguments& args) {
   RefuseTogether(args, "--notation", "--describe");
   if (args.Has("--batch")) return SolveBatch(args, choice, language);
 
-  TCube cube = LoadCube(args.Operands()[0]);
+  Cube cube = LoadCube(args.Operands()[0]);
   // One cube may have every core; plain --short stays one search, so that a cube always
   // gets the same answer.
   if (choice.maxLength > 0 || choice.millis >= 0) {
@@ -375,10 +375,9 @@ int Solve(const ParsedArguments& args) {
     return 0;
   }
   // Each sentence names sides by the colours the earlier steps have brought there.
-  for (std::size_t i = 0; i < line.size() / 3; ++i) {
-    const std::string step = line.substr(3 * i, 3);
-    std::cout << DescribeStep(step, language, cube) << '\n';
-    ApplySteps(cube, step);
+  for (Move move : MovesFromSteps(line)) {
+    std::cout << DescribeMove(move, language, cube) << '\n';
+    ApplyMove(cube, move);
   }
   return 0;
 }
@@ -399,7 +398,7 @@ std::vector<Move> ReadMoves(const std::string& text) {
 
 int Apply(const ParsedArguments& args) {
   const std::vector<Move> moves = ReadMoves(args.Operands()[1]);
-  TCube cube = LoadCube(args.Operands()[0]);
+  Cube cube = LoadCube(args.Operands()[0]);
   ApplyMoves(cube, moves);
   std::cout << (args.Has("--facelets") ? FormatFaceletString(cube) + "\n" : FormatCubeText(cube));
   return 0;
@@ -416,7 +415,7 @@ int Scramble(const ParsedArguments& args) {
   std::string out;
   for (long long i = 0; i < count; ++i) {
     const auto seed = static_cast<std::uint32_t>(firstSeed + static_cast<std::uint32_t>(i));
-    TCube cube;
+    Cube cube;
     std::string steps;
     if (args.Has("--random-state")) {
       twophase::RandomStateScramble scramble = twophase::RandomState(seed);
@@ -440,7 +439,7 @@ int Scramble(const ParsedArguments& args) {
 
 int Check(const ParsedArguments& args) {
   const int language = ParseLanguage(args.Value("--lang", "en"));
-  TCube cube = LoadCube(args.Operands()[0]);
+  Cube cube = LoadCube(args.Operands()[0]);
   int counts[6] = {};
   for (int p = 0; p < 6; ++p)
     for (int f = 0; f < 9; ++f) ++counts[cube.GetSide(p).GetFacelet(f)];
@@ -476,7 +475,7 @@ int Render(const ParsedArguments& args) {
   }
   std::vector<std::pair<int, int>> drags;
   for (const std::string& drag : args.Values("--drag")) drags.push_back(ParseDrag(drag));
-  const TCube cube = LoadCube(args.Operands()[0]);
+  const Cube cube = LoadCube(args.Operands()[0]);
   const std::string& target = args.Operands()[1];
 
   std::string error;

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <utility>
 
-#include "model/Kubus.h"
+#include "model/Cube.h"
 
 // A facelet string that is refused, or a cube that cannot be written as one; what() is the
 // message shown.
@@ -39,13 +39,13 @@ class FaceletError : public std::runtime_error {
 
 // Each facelet's letter is that of its colour code. Throws FaceletError unless the centres
 // are six different colours and every facelet has one of them.
-std::string FormatFaceletString(const TCube& cube);
+std::string FormatFaceletString(const Cube& cube);
 
 // Gives each facelet the colour its letter names, so the cube comes back turned as it was
 // written. Blanks around the string are ignored. The whole string is checked first: 54
 // letters from URFDLB, nine of each, six different centre letters; otherwise throws
 // FaceletError and leaves the cube as it was.
-void ParseFaceletString(std::string_view text, TCube& cube);
+void ParseFaceletString(std::string_view text, Cube& cube);
 
 // One line that starts with a letter once the blanks around it are removed: a facelet
 // string, right or wrong, rather than cube-file content (which starts with a digit). Lets a

@@ -1,5 +1,4 @@
-// Reading notation texts ("R U R' U'", "(R U R' U')3", "[R, U]", "RUR'U'") and the solver's
-// step texts as moves.
+// Reading and writing notation texts ("R U R' U'", "(R U R' U')3", "[R, U]", "RUR'U'").
 #pragma once
 
 #include <cstddef>
@@ -9,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "notation/Move.h"
+#include "model/Move.h"
 
 // Where a refused text went wrong: lines and columns are 1-based and counted in characters
 // (a UTF-8 sequence is one); `line` is 0 for a text of one line, where the column alone says
@@ -52,6 +51,11 @@ class NotationError : public std::runtime_error {
 // A text that would make more moves than this is refused where it passes the limit.
 inline constexpr std::size_t kMaxMoves = 1'000'000;
 
+// "R", "Uw'", "x2": wide moves are written with w, half turns without '.
+std::string FormatMove(Move move);
+// The moves separated by single blanks; "" for none.
+std::string FormatMoves(std::span<const Move> moves);
+
 // Moves are U D L R F B, M E S, Uw..Bw (or u d l r f b), x y z, each with no suffix, ', 2
 // or 2'; blanks between them are optional. Around moves:
 //   (A)  (A)n  (A)'  (A)n'   a group, repeated n times (1..), inverted with '
@@ -66,9 +70,3 @@ inline constexpr std::size_t kMaxMoves = 1'000'000;
 // kMaxMoves in all.
 std::vector<Move> ParseMoves(std::string_view text);
 
-// The moves of a solver step text: T0..T5 are U D L F R B with + (clockwise), - (') or 2;
-// R0+ R1+ R2+ R4+ are x x' y y'. Throws NotationError of kind "step" ("cannot read the
-// steps at column 4: 'T6+'") at the first step that is not one of these.
-std::vector<Move> MovesFromSteps(std::string_view steps);
-// The step text written in notation, moves separated by single blanks.
-std::string StepsToNotation(std::string_view steps);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/Scramble.h"
-#include "notation/Move.h"
+#include "model/Move.h"
 #include "notation/Notation.h"
 
 namespace {
@@ -16,8 +16,8 @@ using namespace Side;
 const std::string kSolved = "UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB";
 const char kSuperflip[] = "U R2 F B R B2 R U2 L B2 R U' D' R2 F R' L B2 U2 F2";
 
-TCube After(std::string_view moves) {
-  TCube cube;
+Cube After(std::string_view moves) {
+  Cube cube;
   ApplyMoves(cube, ParseMoves(moves));
   return cube;
 }
@@ -37,16 +37,16 @@ TEST(FaceletString, KnownCubesGiveKnownStrings) {
       {kSuperflip, "UBULURUFURURFRBRDRFUFLFRFDFDFDLDRDBDLULBLFLDLBUBRBLBDB"},
   };
   for (const Case& c : kCases) {
-    const TCube cube = After(c.moves);
+    const Cube cube = After(c.moves);
     EXPECT_EQ(FormatFaceletString(cube), c.facelets) << c.moves;
-    TCube read = ScrambledCube(1);
+    Cube read = ScrambledCube(1);
     ParseFaceletString(c.facelets, read);
     EXPECT_TRUE(read == cube) << c.moves;
   }
 }
 
 TEST(FaceletString, SuperflipTurnsEveryEdgeOverAndNothingElse) {
-  const TCube cube = After(kSuperflip);
+  const Cube cube = After(kSuperflip);
   auto centre = [&](int side) { return cube.GetSide(side).GetFacelet(4); };
   auto color = [&](const FaceletPlace& p) { return cube.GetSide(p.side).GetFacelet(p.facelet); };
   for (int side = 0; side < 6; ++side) EXPECT_EQ(centre(side), side);
@@ -61,9 +61,9 @@ TEST(FaceletString, SuperflipTurnsEveryEdgeOverAndNothingElse) {
 
 TEST(FaceletString, RandomCubesRoundTrip) {
   for (std::uint32_t seed = 1; seed <= 500; ++seed) {
-    const TCube cube = ScrambledCube(seed);
+    const Cube cube = ScrambledCube(seed);
     const std::string text = FormatFaceletString(cube);
-    TCube read;
+    Cube read;
     ParseFaceletString(text, read);
     ASSERT_TRUE(read == cube) << text;
   }
@@ -84,9 +84,9 @@ TEST(FaceletString, CentresThatMovedShowTheirOwnLetters) {
       {"S'", "UUURRRUUURDRRDRRDRFFFFFFFFFDDDLLLDDDLULLULLULBBBBBBBBB"},
   };
   for (const Case& c : kCases) {
-    const TCube cube = After(c.moves);
+    const Cube cube = After(c.moves);
     EXPECT_EQ(FormatFaceletString(cube), c.facelets) << c.moves;
-    TCube read;
+    Cube read;
     ParseFaceletString(c.facelets, read);
     EXPECT_TRUE(read == cube) << c.moves;
   }
@@ -97,14 +97,14 @@ TEST(FaceletString, CentresThatMovedShowTheirOwnLetters) {
 TEST(FaceletString, CubesTurnedAnyWayRoundTrip) {
   std::mt19937 random(19);
   for (int round = 0; round < 400; ++round) {
-    TCube cube;
+    Cube cube;
     const int length = 1 + static_cast<int>(random() % 30);
     for (int i = 0; i < length; ++i) {
       ApplyMove(cube, {static_cast<MoveKind>(random() % kMoveKindCount),
                        static_cast<int>(random() % 3) + 1});
     }
     const std::string text = FormatFaceletString(cube);
-    TCube read = ScrambledCube(static_cast<std::uint32_t>(round));
+    Cube read = ScrambledCube(static_cast<std::uint32_t>(round));
     ParseFaceletString(text, read);
     ASSERT_TRUE(read == cube) << text;
     ASSERT_EQ(FormatFaceletString(read), text);
@@ -112,9 +112,9 @@ TEST(FaceletString, CubesTurnedAnyWayRoundTrip) {
 }
 
 TEST(FaceletString, BlanksAroundAreIgnored) {
-  TCube read = ScrambledCube(2);
+  Cube read = ScrambledCube(2);
   ParseFaceletString(" \t" + kSolved + "\r\n", read);
-  EXPECT_TRUE(read == TCube());
+  EXPECT_TRUE(read == Cube());
 }
 
 TEST(FaceletString, RefusesWithAMessageAndChangesNothing) {
@@ -143,8 +143,8 @@ TEST(FaceletString, RefusesWithAMessageAndChangesNothing) {
        "the centres of a facelet string are six different letters, this one has R twice"},
   };
   for (const Case& c : kCases) {
-    const TCube before = ScrambledCube(5);
-    TCube cube = before;
+    const Cube before = ScrambledCube(5);
+    Cube cube = before;
     try {
       ParseFaceletString(c.text, cube);
       ADD_FAILURE() << '"' << c.text << "\" was accepted";
@@ -156,10 +156,10 @@ TEST(FaceletString, RefusesWithAMessageAndChangesNothing) {
 }
 
 TEST(FaceletString, CubeWithoutSixCentreColoursIsNotWritten) {
-  TCube sameCentres;
+  Cube sameCentres;
   sameCentres.GetSide(Top).SetFacelet(4, 3);
   EXPECT_THROW(FormatFaceletString(sameCentres), FaceletError);
-  TCube unknownColour;
+  Cube unknownColour;
   unknownColour.GetSide(Back).SetFacelet(8, 6);
   EXPECT_THROW(FormatFaceletString(unknownColour), FaceletError);
 }
