@@ -184,10 +184,7 @@ std::pair<int, int> ParseDrag(const std::string& text) {
 }
 
 // The first failed check of the cube, as a sentence in the language.
-std::string CannotSolveReason(const Cube& cube, int language) {
-  const Diagnosis diagnosis = Diagnose(cube);
-  // The checks pass only when a solver has failed on a cube they accept.
-  if (diagnosis.Solvable()) return "The cube cannot be solved.";
+std::string CannotSolveReason(const Diagnosis& diagnosis, int language) {
   return DiagnosisSentence(DiagnosisCodeName(diagnosis.code), language, diagnosis.colour,
                            diagnosis.count);
 }
@@ -238,8 +235,8 @@ struct SolveResult {
   std::string note;  // a length asked for and not reached, for standard error
 };
 
-// The short solution as asked; when the length asked for is not reached, the shortest
-// found and a note that says so.
+// The short solution as asked of a cube the diagnosis accepts; when the length asked for
+// is not reached, the shortest found and a note that says so.
 SolveResult SolveShort(const Cube& cube, const SolverChoice& choice) {
   twophase::Solution solution = twophase::Solve(cube, ShortOptions(choice));
   std::string note;
@@ -253,37 +250,28 @@ SolveResult SolveShort(const Cube& cube, const SolverChoice& choice) {
            std::to_string(choice.millis) + " ms; printed one of " +
            std::to_string(solution.turns.size());
   }
-  if (solution.status != twophase::SolveStatus::Solved) return {false, {}, {}};
   return {true, solution.steps, note};
 }
 
 // Safe to call from several threads once the short solver's tables exist.
+// The diagnosis decides whether the cube can be solved; the solvers solve every cube it
+// accepts.
 SolveResult SolveWith(const SolverChoice& choice, const Cube& cube, int language) {
-  const SolverKind kind = choice.kind;
-  switch (kind) {
+  const Diagnosis diagnosis = Diagnose(cube);
+  if (!diagnosis.Solvable()) return {false, CannotSolveReason(diagnosis, language), {}};
+  switch (choice.kind) {
     case SolverKind::Best: {
       OrientationResult result = FindBestOrientation(cube);
-      if (!result.searched || result.solution->GetStepCount() < 0) break;
       std::string line;
-      for (int code : result.rotations) {
-        line += 'R';
-        line += std::to_string(code);
-        line += '+';
-      }
+      for (int code : result.rotations) line += *WriteStep(RotationOfCode(code));
       return {true, line + result.solution->GetSteps(), {}};
     }
-    case SolverKind::Short: {
-      SolveResult result = SolveShort(cube, choice);
-      if (!result.solved) break;
-      return result;
-    }
-    case SolverKind::Layers: {
-      LayerSolver solution(cube);
-      if (solution.GetStepCount() < 0) break;
-      return {true, solution.GetSteps(), {}};
-    }
+    case SolverKind::Short:
+      return SolveShort(cube, choice);
+    case SolverKind::Layers:
+      return {true, LayerSolver(cube).GetSteps(), {}};
   }
-  return {false, CannotSolveReason(cube, language), {}};
+  return {};
 }
 
 std::string Written(const std::string& steps, bool notation) {

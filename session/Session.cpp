@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "model/Diagnosis.h"
 #include "notation/Notation.h"
 #include "notation/StepText.h"
 #include "session/MoveTurns.h"
@@ -69,7 +70,7 @@ Shown Session::Replace(const Cube& cube) {
   EndWalk();
   // The old twists mean nothing on another cube.
   history_.Clear();
-  return {.redraw = true};
+  return {.turns = {}, .redraw = true};
 }
 
 void Session::EndWalk() {
@@ -108,21 +109,25 @@ Shown Session::StartWalk(Walk walk, std::vector<Turn> turns) {
   return {.turns = Apply(std::move(turns)), .announce = true};
 }
 
+// The diagnosis decides whether the cube can be solved; the solvers solve every cube it
+// accepts.
 Shown Session::Solve() {
+  const bool solvable = Diagnose(cube_).Solvable();
   OrientationResult best = FindBestOrientation(cube_);
   // Centres that repeat a colour: refused before any turn.
   if (!best.searched) return CannotBeSolved({});
   std::vector<Turn> turns;
   for (int code : best.rotations) turns.push_back(Turn::Rotation(code));
+  // Any other cube is first turned the way the search left it, as the window always has.
+  if (!solvable) return CannotBeSolved(std::move(turns));
   const std::unique_ptr<LayerSolver> solution = std::move(best.solution);
-  if (solution->GetStepCount() < 0) return CannotBeSolved(std::move(turns));
   return StartWalk(solution->GetStepCount() == 0 ? Walk() : Walk(MovesFromSteps(solution->GetSteps())),
                    std::move(turns));
 }
 
 Shown Session::SolveShort(std::chrono::microseconds budget) {
+  if (!Diagnose(cube_).Solvable()) return CannotBeSolved({});
   const twophase::Solution solution = twophase::Solve(cube_, {.budget = budget});
-  if (solution.status != twophase::SolveStatus::Solved) return CannotBeSolved({});
   return StartWalk(solution.steps.empty() ? Walk() : Walk(MovesFromSteps(solution.steps)), {});
 }
 

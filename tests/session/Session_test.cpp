@@ -73,7 +73,9 @@ TEST_P(SessionCommand, ChangesCubeHistoryAndWalkAndSaysWhatToShow) {
   EXPECT_EQ(session.Panel().content, c.panel);
   EXPECT_EQ(session.CanUndo(), c.canUndo);
   EXPECT_EQ(session.CanRedo(), c.canRedo);
-  if (c.turnCount >= 0) EXPECT_EQ(static_cast<int>(shown.turns.size()), c.turnCount);
+  if (c.turnCount >= 0) {
+    EXPECT_EQ(static_cast<int>(shown.turns.size()), c.turnCount);
+  }
   EXPECT_EQ(shown.speed, c.speed);
   EXPECT_EQ(shown.redraw, c.redraw);
   EXPECT_EQ(shown.announce, c.announce);
@@ -200,6 +202,39 @@ TEST(Session, CentresThatRepeatAColourAreRefusedWithoutATurn) {
   EXPECT_TRUE(shown.turns.empty());
   EXPECT_EQ(session.Panel().content, Content::CannotBeSolved);
   EXPECT_FALSE(session.Walking());
+}
+
+}  // namespace
+
+namespace {
+
+// Commands that come while earlier turns are still on screen: the window queues each
+// command's turns after the others, so the picture must end on the session's cube whatever
+// the order, Undo after whole-cube turns and a walk ended by a twist included.
+TEST(Session, TurnsOfCommandsQueuedOneAfterAnotherEndOnTheSessionsCube) {
+  Session session(ScrambledCube(21));
+  Cube picture = session.GetCube();
+  const std::function<Shown(Session&)> commands[] = {
+      [](Session& s) { return s.Solve(); },
+      [](Session& s) { return s.Next(); },
+      [](Session& s) { return s.Next(); },
+      [](Session& s) { return s.Twist(Colour::Red, false); },
+      [](Session& s) { return s.PlayMoves(ParseMoves("x y' M2 Rw")); },
+      [](Session& s) { return s.Undo(); },
+      [](Session& s) { return s.Undo(); },
+      [](Session& s) { return s.Redo(); },
+      [](Session& s) { return s.Scramble(3); },
+      [](Session& s) { return s.SolveShort(std::chrono::microseconds(0)); },
+      [](Session& s) { return s.Next(); },
+      [](Session& s) { return s.Previous(); },
+  };
+  for (const auto& command : commands) {
+    const Shown shown = command(session);
+    ASSERT_FALSE(shown.redraw);
+    for (Turn turn : shown.turns) ApplyTurn(picture, turn);
+  }
+  EXPECT_TRUE(picture == session.GetCube());
+  EXPECT_FALSE(session.GetCube() == ScrambledCube(21));
 }
 
 }  // namespace
