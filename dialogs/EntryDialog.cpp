@@ -31,7 +31,11 @@ constexpr int kFrameInterval = 10;  // the pause between animation frames
 constexpr int kWidth = 456;
 constexpr int kGuideTop = 262;
 constexpr int kStatusHeight = 19;
-constexpr int kHeight = kGuideTop + 18 + 18 + 32 + 4 + kStatusHeight;
+// Two lines for the order and three for the keys: the longest language needs them.
+constexpr int kSideHeight = 18;
+constexpr int kOrderHeight = 32;
+constexpr int kKeysHeight = 46;
+constexpr int kHeight = kGuideTop + kSideHeight + kOrderHeight + kKeysHeight + kStatusHeight;
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
                         QStyle::StandardPixmap glyph, QRect geometry) {
@@ -132,13 +136,14 @@ EntryDialog::EntryDialog(QWidget* owner) : QDialog(owner) {
     label->setWordWrap(true);
     return label;
   };
-  sideLabel = newLabel("sideLabel", QRect(8, kGuideTop, kWidth - 16, 18));
+  sideLabel = newLabel("sideLabel", QRect(8, kGuideTop, kWidth - 16, kSideHeight));
   QFont bold = sideLabel->font();
   bold.setBold(true);
   sideLabel->setFont(bold);
-  orderLabel = newLabel("orderLabel", QRect(8, kGuideTop + 18, kWidth - 16, 18));
+  orderLabel = newLabel("orderLabel", QRect(8, kGuideTop + kSideHeight, kWidth - 16, kOrderHeight));
   orderLabel->setTextFormat(Qt::RichText);
-  keyHelp = newLabel("keyHelp", QRect(8, kGuideTop + 36, kWidth - 16, 32));
+  keyHelp = newLabel("keyHelp", QRect(8, kGuideTop + kSideHeight + kOrderHeight, kWidth - 16,
+                                      kKeysHeight));
 
   statusLine = new QStatusBar(this);
   statusLine->setObjectName("statusLine");

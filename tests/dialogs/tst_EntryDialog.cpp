@@ -218,6 +218,10 @@ void TestEntryDialog::guideNamesTheSideAndItsPlaceInTheOrder() {
     const QString order = label("orderLabel")->text();
     QCOMPARE(order.count("<b>"), 1);
     QVERIFY2(order.contains("<b>" + name.toHtmlEscaped() + "</b>"), qPrintable(order));
+    // Every line of the guide fits its label in every language.
+    for (const char* name : {"sideLabel", "orderLabel", "keyHelp"}) {
+      QVERIFY2(label(name)->heightForWidth(label(name)->width()) <= label(name)->height(), name);
+    }
     for (int f = 0; f < 9; ++f) QTest::mouseClick(e.button("NextButton"), Qt::LeftButton);
   }
   // Back over the start of a pass: the last side.
