@@ -121,6 +121,19 @@ class ClientArea : public QWidget {
   }
 };
 
+// Gives the keyboard back to the window when a dialog it opened has closed, however it
+// closed: without a window manager nobody else does, and keys like F12 would go nowhere.
+class FocusReturn {
+ public:
+  explicit FocusReturn(QWidget& window) : window_(window) {}
+  ~FocusReturn() { window_.activateWindow(); }
+  FocusReturn(const FocusReturn&) = delete;
+  FocusReturn& operator=(const FocusReturn&) = delete;
+
+ private:
+  QWidget& window_;
+};
+
 QSettings WindowSettings() { return QSettings(QStringLiteral("rotix"), QStringLiteral("rotix")); }
 
 }  // namespace
@@ -497,6 +510,7 @@ void MainWindow::SetLanguage(int code) {
 }
 
 void MainWindow::ChooseSpeed() {
+  const FocusReturn focusReturn(*this);
   const int remembered = speedDialog_->speedSlider->value();
   speedDialog_->ApplyLanguage(languageCode_);
   if (speedDialog_->exec() == QDialog::Accepted) {
@@ -511,6 +525,7 @@ void MainWindow::EnterNewCube() { RunEntryDialog(nullptr); }
 void MainWindow::EditCube() { RunEntryDialog(&GetCube()); }
 
 void MainWindow::RunEntryDialog(const Cube* start) {
+  const FocusReturn focusReturn(*this);
   EntryDialog dialog(this);
   dialog.GetObserver().SetSpeed(speedDialog_->speedSlider->value());
   dialog.ApplyLanguage(languageCode_);
@@ -526,6 +541,7 @@ void MainWindow::RunEntryDialog(const Cube* start) {
 }
 
 void MainWindow::OpenCubeFile() {
+  const FocusReturn focusReturn(*this);
   QFileDialog dialog(this, QString(), QString(), kCubeFileFilter);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
@@ -536,6 +552,7 @@ void MainWindow::OpenCubeFile() {
 }
 
 void MainWindow::SaveCubeFile() {
+  const FocusReturn focusReturn(*this);
   QFileDialog dialog(this, QString(), QString(), kCubeFileFilter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("cub");
@@ -554,11 +571,13 @@ void MainWindow::OpenCubeFileAt(const std::string& path) {
 void MainWindow::SaveCubeFileAt(const std::string& path) { WriteCubeFile(path, session_.GetCube()); }
 
 void MainWindow::ShowAbout() {
+  const FocusReturn focusReturn(*this);
   aboutBox_->ApplyLanguage(languageCode_, std::string(kVersionText));
   aboutBox_->exec();
 }
 
 void MainWindow::EnterMoves() {
+  const FocusReturn focusReturn(*this);
   MovesDialog dialog(this);
   dialog.ApplyLanguage(languageCode_);
   if (dialog.exec() == QDialog::Accepted) PlayMoves(dialog.GetMoves());

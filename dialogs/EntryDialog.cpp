@@ -50,7 +50,10 @@ bool AskWithMessageBox(QWidget* parent, const std::string& text, const std::stri
   QMessageBox box(QMessageBox::NoIcon, ToQString(caption), ToQString(text),
                   QMessageBox::Yes | QMessageBox::No, parent);
   box.setInformativeText(ToQString(detail));
-  return box.exec() == QMessageBox::Yes;
+  const bool yes = box.exec() == QMessageBox::Yes;
+  // The keyboard back to the dialog, which stays open after No.
+  parent->activateWindow();
+  return yes;
 }
 
 std::string Reason(const Diagnosis& diagnosis, int languageCode) {

@@ -56,6 +56,7 @@ class TestEntryFlow : public QObject {
   void enteredCubeIsSolvedInTheMainWindow();
   void cancelLeavesTheCubeAsItWas();
   void editCubeMendsTheCubeAtHand();
+  void focusComesBackAfterAnUnsolvableCubeIsAccepted();
 
  private:
   NoPauseScope noPause_;
@@ -133,6 +134,34 @@ void TestEntryFlow::editCubeMendsTheCubeAtHand() {
     QTest::mouseClick(dialog.findChild<QPushButton*>("CancelButton"), Qt::LeftButton);
   });
   w.form.EnterNewCube();
+}
+
+void TestEntryFlow::focusComesBackAfterAnUnsolvableCubeIsAccepted() {
+  MainWindowFixture w;
+  w.form.show();
+  w.form.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&w.form));
+  Cube flipped;  // the edge between Top and Front turned over
+  flipped.GetSide(Side::Top).SetFacelet(7, Side::Front);
+  flipped.GetSide(Side::Front).SetFacelet(1, Side::Top);
+  bool asked = false;
+  WhenEntryDialogOpens([&](EntryDialog& dialog) {
+    dialog.StartFrom(flipped);
+    dialog.SetYesNoQuestion([&](const std::string&, const std::string&, const std::string&) {
+      asked = true;
+      return true;
+    });
+    QTest::mouseClick(dialog.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+  });
+  w.form.EnterNewCube();
+  QVERIFY(asked);
+  QVERIFY(w.form.GetCube() == flipped);
+  QTRY_COMPARE(QApplication::activeWindow(), &w.form);
+  // F12 where the keyboard is: the verdict takes the panel.
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w.form, Qt::Key_F12);
+  const std::string_view screwdriver =
+      TextFor(MainCaptions(), "ScrewdriverText", w.form.GetLanguageCode());
+  QVERIFY(w.form.stepSentence->text().startsWith(QString::fromUtf8(screwdriver.data(), screwdriver.size())));
 }
 
 QTEST_MAIN(TestEntryFlow)

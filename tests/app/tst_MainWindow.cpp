@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -537,6 +538,41 @@ class TestMainWindow : public QObject {
     });
     Action(form, "HelpAbout")->trigger();
     QCOMPARE(title, ToQString(TextFor(AboutTexts(), "Title", 103)));
+  }
+
+  // Every dialog gives the keyboard back to the main window when it closes: F12 works at
+  // once, with no click on the window first.
+  void focusReturnsToTheWindowAfterEachDialog_data() {
+    QTest::addColumn<QString>("command");
+    for (const char* command : {"HelpAbout", "FileConfig", "TwistMoves", "FileNew", "FileEditCube",
+                                "FileOpen", "FileSave"}) {
+      QTest::newRow(command) << command;
+    }
+  }
+  void focusReturnsToTheWindowAfterEachDialog() {
+    QFETCH(QString, command);
+    auto program = Start();
+    MainWindow& form = program->form;
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    bool closed = false;
+    std::function<void(int)> closeWhenOpen = [&](int attempts) {
+      QTimer::singleShot(10, &form, [&, attempts] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+          dialog->reject();
+          closed = true;
+        } else if (attempts > 0) {
+          closeWhenOpen(attempts - 1);
+        }
+      });
+    };
+    closeWhenOpen(200);
+    Action(form, command.toUtf8().constData())->trigger();
+    QVERIFY(closed);
+    QTRY_COMPARE(QApplication::activeWindow(), &form);
+    QWidget* keyboard = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+    QCOMPARE(keyboard->window(), &form);
+    QTest::keyClick(keyboard, Qt::Key_F12);
+    QCOMPARE(form.stepSentence->text(), Caption("FinishedText", form.GetLanguageCode()));
   }
 
   // --- settings --------------------------------------------------------------------------

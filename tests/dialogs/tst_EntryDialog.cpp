@@ -2,11 +2,15 @@
 // the blink, the solvability question and the four languages.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -105,6 +109,7 @@ class TestEntryDialog : public QObject {
   void guideNamesTheSideAndItsPlaceInTheOrder();
   void startsFromTheCubeAtHand();
   void opensOverTheWindowThatOpensIt();
+  void keyboardComesBackToTheDialogAfterNo();
   void doubleClickColoursTwoFacelets();
   void correctCubeEnablesOkAndWrapsToTheFirstSideAtTheBack();
   void repeatedCentreShowsCentresText();
@@ -252,6 +257,33 @@ void TestEntryDialog::startsFromTheCubeAtHand() {
   e.click(other);
   QVERIFY(e.form.GetCube() == cube);
   QCOMPARE(e.status(), Text("ColorFullText").arg(Text("ColorName" + std::to_string(other))));
+}
+
+void TestEntryDialog::keyboardComesBackToTheDialogAfterNo() {
+  EntryForm e;
+  e.form.show();
+  e.form.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&e.form));
+  e.form.StartFrom(FlippedEdgeCube());
+  bool answered = false;
+  std::function<void(int)> answerNo = [&](int attempts) {
+    QTimer::singleShot(10, &e.form, [&, attempts] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        box->button(QMessageBox::No)->click();
+        answered = true;
+      } else if (attempts > 0) {
+        answerNo(attempts - 1);
+      }
+    });
+  };
+  answerNo(200);
+  QTest::mouseClick(e.button("OKButton"), Qt::LeftButton);
+  QVERIFY(answered);
+  QVERIFY(e.form.isVisible());
+  QTRY_COMPARE(QApplication::activeWindow(), &e.form);
+  // The arrow keys move on again, as they did before the question.
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &e.form, Qt::Key_Right);
+  QCOMPARE(e.form.GetFaceletIndex(), 1);
 }
 
 void TestEntryDialog::opensOverTheWindowThatOpensIt() {
