@@ -2,8 +2,10 @@
 // grid of one side in a full-HD camera frame.
 #include <benchmark/benchmark.h>
 
+#include "../tests/scan/SyntheticPicture.h"
 #include "../tests/scan/SyntheticScan.h"
 #include "scan/ColourResolver.h"
+#include "scan/StickerFinder.h"
 
 namespace {
 
@@ -20,6 +22,21 @@ void BM_ResolveRoomLightScan(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ResolveRoomLightScan)->Unit(benchmark::kMicrosecond);
+
+// A full-HD frame: the side at a third of the height, turned, before clutter, with glare.
+void BM_FindGridInFullHdFrame(benchmark::State& state) {
+  PictureSpec spec;
+  spec.width = 1920;
+  spec.height = 1080;
+  spec.size = 0.35;
+  spec.turn = 12;
+  spec.clutter = true;
+  spec.glare = true;
+  const SyntheticPicture picture = DrawSide(spec);
+  if (!FindStickers(picture.image).found) state.SkipWithError("no grid found");
+  for (auto _ : state) benchmark::DoNotOptimize(FindStickers(picture.image));
+}
+BENCHMARK(BM_FindGridInFullHdFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
