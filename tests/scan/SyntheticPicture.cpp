@@ -94,7 +94,8 @@ SyntheticPicture DrawSide(const PictureSpec& spec) {
   if (spec.body == Body::White) plastic = {215, 215, 210};
   if (spec.body == Body::Coloured) plastic = {40, 90, 200};
   for (int cell = 0; cell < 9; ++cell) {
-    picture.colours[cell] = kStickers[std::uniform_int_distribution<int>(0, 5)(random)];
+    const int code = std::uniform_int_distribution<int>(0, 5)(random);
+    picture.colours[cell] = kStickers[spec.stickers[cell] >= 0 ? spec.stickers[cell] : code];
     picture.centres[cell] = toPicture.Map({cell % 3 + 0.5, cell / 3 + 0.5});
   }
   picture.spacing = side / 3;

@@ -24,6 +24,9 @@ struct PictureSpec {
   int blur = 0;                 // box blur radius in pixels
   std::uint32_t seed = 1;
   bool cube = true;             // false: the background alone
+  // Colour codes (0 white, 1 yellow, 2 red, 3 blue, 4 orange, 5 green) of the nine stickers
+  // in reading order; -1 for a random one.
+  std::array<int, 9> stickers = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
 };
 
 struct SyntheticPicture {
