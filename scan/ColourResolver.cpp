@@ -32,7 +32,7 @@ constexpr double kDoubtFloor = 10;
 constexpr double kDoubtPerScatter = 2.5;
 // Making the cube valid costs this much more than the piece-by-piece reading: the stickers
 // show a cube that cannot be solved, and that is what is reported.
-constexpr double kBrokenFloor = 50;
+constexpr double kBrokenFloor = 25;
 constexpr double kBrokenPerScatter = 8;
 // Light of a side and references fitted from stickers below this in every channel: a
 // clipped channel says nothing about the light.
@@ -389,8 +389,8 @@ LinearRgb GlareColour(const std::array<Lab, 6>& referenceLab, const Light& light
 // glare, so a glossy sticker's pale spot does not pass for white without the piece agreeing.
 double Difference(const LinearRgb& sample, const Lab& sampleLab, const LinearRgb& reference,
                   const Lab& referenceLab, const LinearRgb& glare) {
-  constexpr double kMostGlare = 0.8;
-  constexpr double kGlarePrice = 20;
+  constexpr double kMostGlare = 0.6;
+  constexpr double kGlarePrice = 40;
   const double plain = Ciede2000(sampleLab, referenceLab, 2.0);
   // Glare cannot bring a difference this small down by much.
   constexpr double kNoGlareNeeded = 6;
@@ -624,10 +624,10 @@ ResolvedScan ResolveColours(const ColourSamples& samples, const ResolveOptions& 
     Paint(CornerKind(), cornerSolver.Free(), freeClasses);
     Paint(EdgeKind(), edgeSolver.Free(), freeClasses);
     for (int i = 0; i < 54; ++i) {
-      if (freeClasses[i] != classes[i]) {
+      scan.uncertain[i] = freeClasses[i] != classes[i];
+      if (scan.uncertain[i]) {
         secondClass[i] = classes[i];
         scan.margin[i] = 0;
-        scan.uncertain[i] = true;
       }
     }
     classes = freeClasses;

@@ -30,7 +30,8 @@ struct ResolvedScan {
   // Per facelet, in facelet-string order: the colour code, the colour code of the nearest
   // other reading that is a valid cube (-1 for centres), how much more that reading costs
   // (colour difference, CIEDE2000 units; infinite for centres) and whether that is so
-  // little that the facelet is in doubt.
+  // little that the facelet is in doubt. A cube read as not solvable has in doubt just the
+  // facelets that the nearest valid reading changes, with that reading's colours second.
   std::array<int, 54> colour{};
   std::array<int, 54> second{};
   std::array<double, 54> margin{};

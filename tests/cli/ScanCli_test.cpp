@@ -144,12 +144,12 @@ TEST_F(ScanCliTest, SamplesFromAFileOrStandardInput) {
 
 // The doubts on standard error are those of the resolver, one line each.
 TEST_F(ScanCliTest, UncertainListsEachDoubtfulFaceletWithBothColours) {
-  ScanCondition dim = ScanConditions().back();
+  const ScanCondition glare = ScanConditions().back();
   std::uint32_t seed = 1;
   ResolvedScan resolved;
   SyntheticScan scan;
   do {
-    scan = MakeSyntheticScan(dim, seed++);
+    scan = MakeSyntheticScan(glare, seed++);
     resolved = ResolveColours(scan.samples);
   } while (resolved.UncertainCount() == 0 || !resolved.diagnosis.Solvable());
   Write("samples.txt", SamplesText(scan.samples));

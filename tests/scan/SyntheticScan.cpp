@@ -132,6 +132,7 @@ std::vector<ScanCondition> ScanConditions() {
   dim.exposureHigh = -0.5;
   dim.sideStops = 1;
   dim.noise = 7;
+  dim.extreme = true;
   conditions.push_back(dim);
   ScanCondition glare = in("stickerless, strong glare", stickerless);
   glare.glare = 0.15;
