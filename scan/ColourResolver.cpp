@@ -58,7 +58,7 @@ using Corners = PieceKind<8, 3>;
 using Edges = PieceKind<12, 2>;
 
 int Sense(int a, int b, int c) {
-  const TCube cube;
+  const Cube cube;
   const Vector u = cube.GetSide(a).GetNormal(), v = cube.GetSide(b).GetNormal(),
                w = cube.GetSide(c).GetNormal();
   const double triple = u.x * (v.y * w.z - v.z * w.y) - u.y * (v.x * w.z - v.z * w.x) +

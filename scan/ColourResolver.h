@@ -12,7 +12,7 @@
 #include <string>
 
 #include "model/Diagnosis.h"
-#include "model/Kubus.h"
+#include "model/Cube.h"
 #include "scan/ColourSpace.h"
 
 using ColourSamples = std::array<Rgb8, 54>;
@@ -24,7 +24,7 @@ struct ResolveOptions {
 };
 
 struct ResolvedScan {
-  TCube cube;             // the program's colour codes at each place
+  Cube cube;             // the program's colour codes at each place
   std::string facelets;   // the facelet string: letters by the centres, as every one Rotix writes
   Diagnosis diagnosis;    // of `cube`; not solvable when the stickers clearly show such a cube
   // Per facelet, in facelet-string order: the colour code, the colour code of the nearest
@@ -44,5 +44,5 @@ struct ResolvedScan {
 
 ResolvedScan ResolveColours(const ColourSamples& samples, const ResolveOptions& options = {});
 
-// The side position (model/Kubus.h) and facelet of a facelet-string position 0..53.
+// The side position (model/Cube.h) and facelet of a facelet-string position 0..53.
 FaceletPlace FaceletStringPlace(int index);

@@ -17,7 +17,7 @@
 #include "../scan/SyntheticScan.h"
 #include "lang/DiagnosisTexts.h"
 #include "lang/Language.h"
-#include "model/Kubus.h"
+#include "model/Cube.h"
 #include "notation/Facelets.h"
 #include "scan/ColourResolver.h"
 #include "twophase/CubieCube.h"
@@ -49,7 +49,7 @@ std::string SamplesText(const ColourSamples& samples) {
 }
 
 // Clean samples of a cube's colours, as a well-lit photo gives them.
-ColourSamples CleanSamples(const TCube& cube) {
+ColourSamples CleanSamples(const Cube& cube) {
   constexpr std::array<Rgb8, 6> kPalette = {
       {{225, 225, 220}, {235, 210, 20}, {175, 20, 35}, {15, 65, 170}, {245, 100, 15}, {20, 150, 70}}};
   ColourSamples samples;
@@ -106,7 +106,7 @@ class ScanCliTest : public ::testing::Test {
 };
 
 TEST_F(ScanCliTest, SixPhotosGiveTheFaceletStringOfTheCube) {
-  TCube cube = twophase::ToTCube(twophase::RandomCubie(21));
+  Cube cube = twophase::ToTCube(twophase::RandomCubie(21));
   cube.RotateCube(0);  // held with another side up
   const std::array<int, 54> colours = FaceletColours(cube);
   const char* names[6] = {"u.png", "r.jpg", "f.png", "d.png", "l.jpg", "b.png"};
@@ -171,7 +171,7 @@ TEST_F(ScanCliTest, UncertainListsEachDoubtfulFaceletWithBothColours) {
 }
 
 TEST_F(ScanCliTest, ACubeReadButNotSolvablePrintsItsStringAndReasonAndExitsOne) {
-  TCube cube;
+  Cube cube;
   // The Top-Front-Right corner turned in place: its colours clearly show it.
   cube.GetSide(Side::Top).SetFacelet(8, 3);
   cube.GetSide(Side::Front).SetFacelet(2, 4);
@@ -184,7 +184,7 @@ TEST_F(ScanCliTest, ACubeReadButNotSolvablePrintsItsStringAndReasonAndExitsOne) 
 }
 
 TEST_F(ScanCliTest, RefusalsNameWhatIsWrongAndExitTwo) {
-  std::string samples = SamplesText(CleanSamples(TCube()));
+  std::string samples = SamplesText(CleanSamples(Cube()));
   Write("53.txt", samples.substr(0, samples.rfind('\n', samples.size() - 2) + 1));
   Write("55.txt", samples + "1 2 3\n");
   Write("256.txt", "256 0 0\n" + samples.substr(samples.find('\n') + 1));

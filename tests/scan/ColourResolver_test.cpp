@@ -94,7 +94,7 @@ TEST(ColourResolver, AccuracyPerConditionOnSyntheticScans) {
 constexpr std::array<Rgb8, 6> kPalette = {
     {{225, 225, 220}, {235, 210, 20}, {175, 20, 35}, {15, 65, 170}, {245, 100, 15}, {20, 150, 70}}};
 
-ColourSamples CleanSamples(const TCube& cube) {
+ColourSamples CleanSamples(const Cube& cube) {
   ColourSamples samples;
   const std::array<int, 54> colours = FaceletColours(cube);
   for (int i = 0; i < 54; ++i) samples[i] = kPalette[colours[i]];
@@ -110,7 +110,7 @@ int IndexOf(FaceletPlace place) {
 }
 
 // The facelet-string position of the `colour` facelet of the edge with colours a and b.
-int EdgeFacelet(const TCube& cube, int a, int b, int colour) {
+int EdgeFacelet(const Cube& cube, int a, int b, int colour) {
   const int slot = cube.FindEdge(a, b);
   for (const FaceletPlace& place : kEdgeSlots[slot]) {
     if (At(cube, place) == colour) return IndexOf(place);
@@ -134,7 +134,7 @@ TEST(ColourResolver, OnlySolvabilityDecidesTwoLookAlikeFaceletsSwapped) {
   } cases[] = {{"red and orange", 2, 4, 5}, {"white and yellow", 0, 1, 2}};
   for (const auto& c : cases) {
     for (std::uint32_t seed : {3u, 4u, 5u}) {
-      const TCube cube = twophase::ToTCube(twophase::RandomCubie(seed));
+      const Cube cube = twophase::ToTCube(twophase::RandomCubie(seed));
       ColourSamples samples = CleanSamples(cube);
       const int a = EdgeFacelet(cube, c.first, c.other, c.first);
       const int b = EdgeFacelet(cube, c.second, c.other, c.second);
@@ -156,29 +156,29 @@ TEST(ColourResolver, OnlySolvabilityDecidesTwoLookAlikeFaceletsSwapped) {
 TEST(ColourResolver, AnUnsolvableCubeIsReadAsSeenWithTheReason) {
   const struct {
     const char* name;
-    void (*edit)(TCube&);
+    void (*edit)(Cube&);
     DiagnosisCode code;
   } cases[] = {
-      {"twisted corner", [](TCube& c) {
+      {"twisted corner", [](Cube& c) {
          Put(c, {Side::Top, 8}, Side::Front);
          Put(c, {Side::Front, 2}, Side::Right);
          Put(c, {Side::Right, 0}, Side::Top);
        }, DiagnosisCode::TwistedCorner},
-      {"flipped edge", [](TCube& c) { Swap(c, {Side::Top, 7}, {Side::Front, 1}); },
+      {"flipped edge", [](Cube& c) { Swap(c, {Side::Top, 7}, {Side::Front, 1}); },
        DiagnosisCode::FlippedEdge},
-      {"two edges swapped", [](TCube& c) {
+      {"two edges swapped", [](Cube& c) {
          Swap(c, {Side::Top, 7}, {Side::Top, 5});
          Swap(c, {Side::Front, 1}, {Side::Right, 1});
        }, DiagnosisCode::Parity},
   };
   for (const auto& c : cases) {
-    TCube cube;
+    Cube cube;
     c.edit(cube);
     const ResolvedScan result = ResolveColours(CleanSamples(cube));
     EXPECT_EQ(result.facelets, FormatFaceletString(cube)) << c.name;
     EXPECT_EQ(result.diagnosis.code, c.code) << c.name;
     ASSERT_GT(result.UncertainCount(), 0) << c.name;
-    TCube mended = result.cube;
+    Cube mended = result.cube;
     for (int i = 0; i < 54; ++i) {
       if (result.uncertain[i]) Put(mended, FaceletStringPlace(i), result.second[i]);
     }
@@ -199,7 +199,7 @@ TEST(ColourResolver, MeaninglessSamplesStillGiveAReadingAndAReason) {
   for (Rgb8& c : noise) c = {std::uint8_t(random()), std::uint8_t(random()), std::uint8_t(random())};
   EXPECT_EQ(ResolveColours(noise).facelets.size(), 54u);
 
-  ColourSamples twice = CleanSamples(TCube());
+  ColourSamples twice = CleanSamples(Cube());
   for (int k = 0; k < 9; ++k) twice[9 * 3 + k] = kPalette[0];  // D photographed as U again
   const ResolvedScan same = ResolveColours(twice);
   EXPECT_EQ(same.diagnosis.code, DiagnosisCode::Counts);

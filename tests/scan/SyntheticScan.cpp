@@ -34,7 +34,7 @@ LinearRgb LampLight(double kelvin) {
   return light;
 }
 
-std::array<int, 54> FaceletColours(const TCube& cube) {
+std::array<int, 54> FaceletColours(const Cube& cube) {
   std::array<int, 54> colours;
   for (int i = 0; i < 54; ++i) {
     const FaceletPlace place = FaceletStringPlace(i);
@@ -48,7 +48,7 @@ SyntheticScan MakeSyntheticScan(const ScanCondition& condition, std::uint32_t se
   auto uniform = [&](double low, double high) {
     return std::uniform_real_distribution<double>(low, high)(random);
   };
-  TCube cube = twophase::ToTCube(twophase::RandomCubie(seed));
+  Cube cube = twophase::ToTCube(twophase::RandomCubie(seed));
   // Held with any side up.
   for (int turns = std::uniform_int_distribution<int>(0, 3)(random); turns > 0; --turns) cube.RotateCube(0);
   for (int turns = std::uniform_int_distribution<int>(0, 3)(random); turns > 0; --turns) cube.RotateCube(2);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Kubus.h"
+#include "model/Cube.h"
 #include "scan/ColourResolver.h"
 
 struct ScanCondition {
@@ -35,7 +35,7 @@ struct SyntheticScan {
 SyntheticScan MakeSyntheticScan(const ScanCondition& condition, std::uint32_t seed);
 
 // The colour codes of a cube in facelet-string order.
-std::array<int, 54> FaceletColours(const TCube& cube);
+std::array<int, 54> FaceletColours(const Cube& cube);
 
 // The light of a black body at `kelvin` on each linear channel, for a camera balanced
 // for 6500 K; green is 1.
