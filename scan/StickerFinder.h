@@ -24,6 +24,7 @@ struct FoundSide {
   std::array<Rgb8, 9> colours{};
 };
 
-// The picture may hold the side anywhere, at 15-90 % of its shorter side, turned up to
-// about 40 degrees either way and seen slightly from an angle.
+// The picture may hold the side anywhere, at 15-90 % of its shorter side, turned either way
+// (the rows are taken as the lattice lines nearest level, so up to just short of 45 degrees)
+// and seen slightly from an angle.
 FoundSide FindStickers(const RgbImage& picture);
