@@ -71,3 +71,16 @@ Point Homography::Map(Point p) const {
   const double w = h_[6] * p.x + h_[7] * p.y + h_[8];
   return {(h_[0] * p.x + h_[1] * p.y + h_[2]) / w, (h_[3] * p.x + h_[4] * p.y + h_[5]) / w};
 }
+
+Homography Homography::Inverse() const {
+  const auto& m = h_;
+  const std::array<double, 9> adjugate = {
+      m[4] * m[8] - m[5] * m[7], m[2] * m[7] - m[1] * m[8], m[1] * m[5] - m[2] * m[4],
+      m[5] * m[6] - m[3] * m[8], m[0] * m[8] - m[2] * m[6], m[2] * m[3] - m[0] * m[5],
+      m[3] * m[7] - m[4] * m[6], m[1] * m[6] - m[0] * m[7], m[0] * m[4] - m[1] * m[3]};
+  const double determinant = m[0] * adjugate[0] + m[1] * adjugate[3] + m[2] * adjugate[6];
+  Homography inverse;
+  if (std::abs(determinant) < 1e-15) return inverse;
+  for (int i = 0; i < 9; ++i) inverse.h_[i] = adjugate[i] / determinant;
+  return inverse;
+}

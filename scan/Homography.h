@@ -18,6 +18,8 @@ class Homography {
   bool Fit(std::span<const Point> from, std::span<const Point> to);
 
   Point Map(Point p) const;
+  // The map back; the identity when this one cannot be undone.
+  Homography Inverse() const;
 
  private:
   std::array<double, 9> h_ = {1, 0, 0, 0, 1, 0, 0, 0, 1};

@@ -11,6 +11,8 @@ constexpr int kWorkingSide = 400;
 // A flat pixel: its colour changes by less than this over two pixels (sum of both
 // directions, largest channel).
 constexpr int kFlatGradient = 22;
+// In a noisy picture flat is up to this many times the gradient of its calm parts.
+constexpr double kNoiseToFlat = 2.5;
 // Not dark: at least this share of the bright end of the picture.
 constexpr double kDarkShare = 0.22;
 // Blobs smaller than this many working pixels cannot be told from noise.
@@ -124,6 +126,7 @@ std::vector<std::uint8_t> Erode(const std::vector<std::uint8_t>& mask, int width
 
 struct Lattice {
   Homography map;  // lattice (column, row) 0..2 to working pixels
+  int score = 0;   // blobs on lattice points less blobs of that size between them
   int matched = 0;
   double error = 0;
   double stickerShare = 0.85;  // sticker side / spacing
@@ -153,6 +156,23 @@ int Match(const std::vector<Blob>& blobs, const Homography& map, double spacing,
     }
   }
   return matched;
+}
+
+// Blobs of about the stickers' size inside the 3x3 square but on no lattice point: a
+// lattice of twice the real spacing leaves the stickers between its points.
+int Intruders(const std::vector<Blob>& blobs, const Homography& map, double size,
+              const std::array<int, 9>& matchOf) {
+  const Homography back = map.Inverse();
+  int count = 0;
+  for (std::size_t b = 0; b < blobs.size(); ++b) {
+    if (blobs[b].size < 0.7 * size || blobs[b].size > 1.4 * size) continue;
+    if (std::find(matchOf.begin(), matchOf.end(), static_cast<int>(b)) != matchOf.end()) continue;
+    const Point p = back.Map(blobs[b].centre);
+    if (p.x < -0.2 || p.y < -0.2 || p.x > 2.2 || p.y > 2.2) continue;
+    const double offX = std::abs(p.x - std::round(p.x)), offY = std::abs(p.y - std::round(p.y));
+    if (offX > 0.3 || offY > 0.3) ++count;
+  }
+  return count;
 }
 
 bool FitMatched(const std::vector<Blob>& blobs, const std::array<int, 9>& matchOf, Homography& map) {
@@ -197,7 +217,7 @@ Lattice FindLattice(const std::vector<Blob>& blobs) {
         std::array<int, 9> matchOf;
         double error = 0;
         int matched = Match(blobs, map, spacing, A.size, matchOf, error);
-        if (matched < 5 || matched < best.matched) continue;
+        if (matched < 5 || matched < best.score) continue;
         // Two rounds of fitting to the matched blobs take up perspective and skew.
         for (int round = 0; round < 2; ++round) {
           Homography refined;
@@ -211,8 +231,10 @@ Lattice FindLattice(const std::vector<Blob>& blobs) {
           matched = now;
           error = againError;
         }
-        if (matched > best.matched || (matched == best.matched && error / matched < best.error)) {
+        const int score = matched - Intruders(blobs, map, A.size, matchOf);
+        if (score > best.score || (score == best.score && error / matched < best.error)) {
           best.map = map;
+          best.score = score;
           best.matched = matched;
           best.error = error / matched;
           double share = 0;
@@ -249,16 +271,31 @@ FoundSide FindStickers(const RgbImage& picture) {
   }
   const int dark = std::max(24, static_cast<int>(kDarkShare * bright));
 
+  std::vector<std::uint16_t> gradient(std::size_t(width) * height, 0);
+  std::vector<int> gradients(4 * 256, 0);
+  for (int y = 1; y + 1 < height; ++y) {
+    for (int x = 1; x + 1 < width; ++x) {
+      int g = 0;
+      for (int ch = 0; ch < 3; ++ch) {
+        g = std::max(g, std::abs(at(x + 1, y, ch) - at(x - 1, y, ch)) +
+                            std::abs(at(x, y + 1, ch) - at(x, y - 1, ch)));
+      }
+      gradient[std::size_t(y) * width + x] = static_cast<std::uint16_t>(g);
+      ++gradients[g];
+    }
+  }
+  // Flat is judged against the sensor's noise: the gradient of the calmest quarter of the
+  // picture, where nothing but noise changes.
+  int calm = 0;
+  for (int seen = 0, limit = (width - 2) * (height - 2) / 4; seen + gradients[calm] < limit; ++calm) {
+    seen += gradients[calm];
+  }
+  const int flat = std::max(kFlatGradient, static_cast<int>(kNoiseToFlat * calm));
   std::vector<std::uint8_t> mask(std::size_t(width) * height, 0);
   for (int y = 1; y + 1 < height; ++y) {
     for (int x = 1; x + 1 < width; ++x) {
-      int gradient = 0, value = 0;
-      for (int ch = 0; ch < 3; ++ch) {
-        gradient = std::max(gradient, std::abs(at(x + 1, y, ch) - at(x - 1, y, ch)) +
-                                          std::abs(at(x, y + 1, ch) - at(x, y - 1, ch)));
-        value = std::max(value, at(x, y, ch));
-      }
-      mask[std::size_t(y) * width + x] = gradient < kFlatGradient && value >= dark;
+      const int value = std::max({at(x, y, 0), at(x, y, 1), at(x, y, 2)});
+      mask[std::size_t(y) * width + x] = gradient[std::size_t(y) * width + x] < flat && value >= dark;
     }
   }
   // A sticker is at most a third of 90 % of the shorter side, with room for the slant.

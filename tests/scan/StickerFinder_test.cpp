@@ -38,6 +38,8 @@ const PictureCase kPictures[] = {
     {"cluttered, turned, stickerless", With([](PictureSpec& s) { s.clutter = true; s.body = Body::Stickerless; s.turn = 20; s.seed = 8; })},
     {"glare on two stickers", With([](PictureSpec& s) { s.glare = true; s.seed = 9; })},
     {"blurred", With([](PictureSpec& s) { s.blur = 2; s.seed = 10; })},
+    {"dim room, noisy sensor", With([](PictureSpec& s) { s.light = 0.35; s.noise = 6; s.seed = 12; })},
+    {"very noisy sensor, small, clutter", With([](PictureSpec& s) { s.noise = 12; s.size = 0.3; s.clutter = true; s.seed = 13; })},
     {"blurred, glare, clutter, slant", With([](PictureSpec& s) { s.blur = 1; s.glare = true; s.clutter = true; s.slant = 0.1; s.turn = -12; s.seed = 11; })},
 };
 
@@ -88,6 +90,8 @@ TEST(StickerFinder, FindRateOverRandomPictures) {
     spec.clutter = random() % 2;
     spec.glare = random() % 2;
     spec.blur = int(random() % 3);
+    spec.noise = uniform(2, 10);
+    spec.light = uniform(0.35, 1);
     spec.seed = n + 100;
     const SyntheticPicture picture = DrawSide(spec);
     const FoundSide side = FindStickers(picture.image);

@@ -105,7 +105,6 @@ SyntheticPicture DrawSide(const PictureSpec& spec) {
   const Point glareSpot{uniform(0.35, 0.65), uniform(0.35, 0.65)};
 
   if (spec.cube) {
-    std::normal_distribution<double> noise(0, 3);
     for (int y = 0; y < spec.height; ++y) {
       for (int x = 0; x < spec.width; ++x) {
         const Point u = toFace.Map({double(x), double(y)});
@@ -130,7 +129,7 @@ SyntheticPicture DrawSide(const PictureSpec& spec) {
           b += (255 - b) * shine;
         }
         auto channel = [&](double v) {
-          return std::uint8_t(std::clamp<long>(std::lround(v + noise(random)), 0, 255));
+          return std::uint8_t(std::clamp<long>(std::lround(v), 0, 255));
         };
         image.Set(x, y, {channel(r), channel(g), channel(b)});
       }
@@ -148,5 +147,13 @@ SyntheticPicture DrawSide(const PictureSpec& spec) {
     }
   }
   BoxBlur(image, spec.blur);
+  // The camera: exposure and sensor noise over everything, background included.
+  std::normal_distribution<double> sensor(0, spec.noise);
+  for (std::uint8_t& v : image.pixels) {
+    v = static_cast<std::uint8_t>(std::clamp<long>(std::lround(v * spec.light + sensor(random)), 0, 255));
+  }
+  for (Rgb8& c : picture.colours) {
+    c = {std::uint8_t(c.r * spec.light), std::uint8_t(c.g * spec.light), std::uint8_t(c.b * spec.light)};
+  }
   return picture;
 }

@@ -22,6 +22,8 @@ struct PictureSpec {
   bool clutter = false;         // shapes of all colours behind and a hand over one corner
   bool glare = false;           // a bright spot on two stickers
   int blur = 0;                 // box blur radius in pixels
+  double noise = 3;             // sensor noise over the whole picture, standard deviation
+  double light = 1;             // the whole picture's brightness (0.3: a dim room)
   std::uint32_t seed = 1;
   bool cube = true;             // false: the background alone
   // Colour codes (0 white, 1 yellow, 2 red, 3 blue, 4 orange, 5 green) of the nine stickers
