@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "model/Scramble.h"
 #include "support/RecordingCanvas.h"
 #include "support/TestSupport.h"
 
@@ -530,3 +533,96 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// The highlight is drawn over the picture: every call the same as for a cube that holds
+// black in those places, at rest and in the frames of twists and rotations, while the cube
+// keeps its colours; cleared, the picture is the cube's own again.
+struct HighlightRow {
+  const char* name;
+  std::function<void(CubeView&)> show;  // brings the view to the picture compared
+};
+
+void PrintTo(const HighlightRow& row, std::ostream* os) { *os << row.name; }
+
+class HighlightDrawing : public testing::TestWithParam<HighlightRow> {};
+
+TEST_P(HighlightDrawing, DrawsLikeBlackInTheCubeAndLeavesTheCubeAlone) {
+  const std::vector<FaceletPlace> places = {
+      {Side::Front, 0}, {Side::Top, 8}, {Side::Right, 3}, {Side::Back, 4}, {Side::Left, 2}};
+  const Cube mixed = ScrambledCube(6);
+  Cube marked = mixed;
+  for (const FaceletPlace& p : places) marked.GetSide(p.side).SetFacelet(p.facelet, 7);
+
+  const auto picture = [&](Cube& cube, bool highlight) {
+    RecordingCanvas canvas;
+    CubeView view(cube, canvas);
+    if (highlight) {
+      canvas.Clear();
+      view.SetHighlight(places, kBlack);
+      EXPECT_TRUE(canvas.Calls().empty()) << "SetHighlight leaves drawing to the caller";
+    }
+    canvas.Clear();
+    GetParam().show(view);
+    return canvas.Calls();
+  };
+  Cube cube = mixed;
+  Cube withBlack = marked;
+  const auto expected = picture(withBlack, false);
+  const auto drawn = picture(cube, true);
+  ASSERT_EQ(drawn.size(), expected.size());
+  for (std::size_t k = 0; k < drawn.size(); ++k) {
+    EXPECT_EQ(drawn[k].op, expected[k].op) << "call " << k;
+    EXPECT_EQ(drawn[k].points, expected[k].points) << "call " << k;
+    EXPECT_EQ(drawn[k].fill, expected[k].fill) << "call " << k;
+    EXPECT_EQ(drawn[k].pen, expected[k].pen) << "call " << k;
+  }
+  Cube reference = mixed;
+  picture(reference, false);
+  EXPECT_TRUE(cube == reference) << "the cube keeps its colours";
+}
+
+const HighlightRow kHighlightRows[] = {
+    {"AtRest", [](CubeView& v) { v.Draw(); }},
+    {"TurnedView", [](CubeView& v) { v.RotateView(150, 70); }},
+    {"TwistFrame",
+     [](CubeView& v) {
+       v.BeginTwist(Side::Front, true);
+       for (int k = 0; k < 30; ++k) v.DrawNextFrame();
+     }},
+    {"RotationFrame",
+     [](CubeView& v) {
+       v.BeginRotation(4);
+       for (int k = 0; k < 45; ++k) v.DrawNextFrame();
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Views, HighlightDrawing, testing::ValuesIn(kHighlightRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HighlightOverlay, ClearedTheCubeIsDrawnAsItIsAndAnotherColourIsPaintedAsGiven) {
+  Cube cube;
+  RecordingCanvas canvas;
+  CubeView view(cube, canvas);
+  const auto plain = canvas.Polygons();
+
+  constexpr ColorValue kMarker = 0x123456;
+  view.SetHighlight(std::vector<FaceletPlace>{{Side::Front, 4}, {Side::Bottom, 0}}, kMarker);
+  EXPECT_EQ(view.GetHighlight().size(), 2u);
+  EXPECT_EQ(view.GetHighlightColor(), kMarker);
+  canvas.Clear();
+  view.Draw();
+  const auto polygons = canvas.Polygons();
+  ASSERT_EQ(polygons.size(), plain.size());
+  for (std::size_t k = 0; k < polygons.size(); ++k) {
+    // Polygon 15 is the Front's centre; the Bottom is not in view.
+    EXPECT_EQ(polygons[k].fill, k == 15 ? kMarker : plain[k].fill) << "polygon " << k;
+  }
+
+  view.ClearHighlight();
+  EXPECT_TRUE(view.GetHighlight().empty());
+  canvas.Clear();
+  view.Draw();
+  const auto cleared = canvas.Polygons();
+  ASSERT_EQ(cleared.size(), plain.size());
+  for (std::size_t k = 0; k < plain.size(); ++k) EXPECT_EQ(cleared[k].fill, plain[k].fill);
+}
