@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numeric>
 
 #include "scan/Assignment.h"
 
@@ -28,8 +27,8 @@ constexpr int kMaxAssignments = 400;
 constexpr double kMarginCap = 60;
 // In doubt: a valid reading that changes the facelet costs less than this more, at least
 // the floor, more where the stickers scatter more around their colours.
-constexpr double kDoubtFloor = 10;
-constexpr double kDoubtPerScatter = 2.5;
+constexpr double kDoubtFloor = 14;
+constexpr double kDoubtPerScatter = 3;
 // Making the cube valid costs this much more than the piece-by-piece reading: the stickers
 // show a cube that cannot be solved, and that is what is reported.
 constexpr double kBrokenFloor = 25;

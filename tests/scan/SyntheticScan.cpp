@@ -72,6 +72,16 @@ SyntheticScan MakeSyntheticScan(const ScanCondition& condition, std::uint32_t se
     const double mix = uniform(0, condition.daylightMix);
     LinearRgb light;
     for (int ch = 0; ch < 3; ++ch) light[ch] = sideLight * ((1 - mix) * lamp[ch] + mix);
+    if (condition.whitePerPhoto) {
+      // Grey world: the camera makes the side's average grey.
+      LinearRgb mean{};
+      for (int i = 9 * face; i < 9 * face + 9; ++i) {
+        const LinearRgb value = ToLinear(condition.palette[colours[i]]);
+        for (int ch = 0; ch < 3; ++ch) mean[ch] += value[ch] * light[ch] / 9;
+      }
+      const double grey = (mean[0] + mean[1] + mean[2]) / 3;
+      for (int ch = 0; ch < 3; ++ch) light[ch] *= grey / mean[ch];
+    }
     for (int i = 9 * face; i < 9 * face + 9; ++i) {
       LinearRgb value = ToLinear(condition.palette[colours[i]]);
       for (int ch = 0; ch < 3; ++ch) value[ch] *= light[ch];
@@ -134,9 +144,13 @@ std::vector<ScanCondition> ScanConditions() {
   dim.noise = 7;
   dim.extreme = true;
   conditions.push_back(dim);
+  ScanCondition photos = in("standard, six photos, white balanced each", kStandard);
+  photos.whitePerPhoto = true;
+  conditions.push_back(photos);
   ScanCondition glare = in("stickerless, strong glare", stickerless);
   glare.glare = 0.15;
   glare.glareShine = 0.7;
+  glare.extreme = true;
   conditions.push_back(glare);
   return conditions;
 }

@@ -22,7 +22,9 @@ struct ScanCondition {
   double noise;       // sensor noise, sRGB units (standard deviation)
   double glare;       // chance of a facelet with a glare spot
   double glareShine = 0.5;  // how much of the spot's colour is the light's, at most
-  // Beyond the light the reading promises to cope with: measured, with lower floors.
+  // Each side a photo of its own, the camera balancing its white on that side's stickers.
+  bool whitePerPhoto = false;
+  // Beyond what the reading promises to cope with: measured, with lower floors.
   bool extreme = false;
 };
 
