@@ -75,18 +75,18 @@ struct TwistCommand {
 };
 
 constexpr std::array<TwistCommand, 12> kTwistCommands = {{
-    {"TwistWhite", 0, true, Qt::Key_F1},
-    {"TwistWhiteCCW", 0, false, Qt::Key_F1},
-    {"TwistYellow", 1, true, Qt::Key_F2},
-    {"TwistYellowCCW", 1, false, Qt::Key_F2},
-    {"TwistRed", 2, true, Qt::Key_F3},
-    {"TwistRedCCW", 2, false, Qt::Key_F3},
-    {"TwistBlue", 3, true, Qt::Key_F4},
-    {"TwistBlueCCW", 3, false, Qt::Key_F4},
-    {"TwistOrange", 4, true, Qt::Key_F5},
-    {"TwistOrangeCCW", 4, false, Qt::Key_F5},
-    {"TwistGreen", 5, true, Qt::Key_F6},
-    {"TwistGreenCCW", 5, false, Qt::Key_F6},
+    {"TwistWhite", Colour::White, true, Qt::Key_F1},
+    {"TwistWhiteCCW", Colour::White, false, Qt::Key_F1},
+    {"TwistYellow", Colour::Yellow, true, Qt::Key_F2},
+    {"TwistYellowCCW", Colour::Yellow, false, Qt::Key_F2},
+    {"TwistRed", Colour::Red, true, Qt::Key_F3},
+    {"TwistRedCCW", Colour::Red, false, Qt::Key_F3},
+    {"TwistBlue", Colour::Blue, true, Qt::Key_F4},
+    {"TwistBlueCCW", Colour::Blue, false, Qt::Key_F4},
+    {"TwistOrange", Colour::Orange, true, Qt::Key_F5},
+    {"TwistOrangeCCW", Colour::Orange, false, Qt::Key_F5},
+    {"TwistGreen", Colour::Green, true, Qt::Key_F6},
+    {"TwistGreenCCW", Colour::Green, false, Qt::Key_F6},
 }};
 
 // The language menu's items and the codes they choose.

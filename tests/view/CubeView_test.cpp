@@ -28,7 +28,7 @@ Point Centroid(const Quad& q) {
   return Point{(q[0].x + q[1].x + q[2].x + q[3].x) / 4, (q[0].y + q[1].y + q[2].y + q[3].y) / 4};
 }
 
-TEST(WaarnemerProjection, DefaultOrientationProjectsCornersToKnownPixels) {
+TEST(CubeViewProjection, DefaultOrientationProjectsCornersToKnownPixels) {
   Cube cube;
   RecordingCanvas canvas;
   CubeView observer(cube, canvas);
@@ -53,7 +53,7 @@ TEST(WaarnemerProjection, DefaultOrientationProjectsCornersToKnownPixels) {
 
 // Any side: the same projection scaled about the picture's centre, the square cleared
 // whole; at 250 exactly the designed points.
-TEST(WaarnemerProjection, OtherSidesScaleTheDesignedProjection) {
+TEST(CubeViewProjection, OtherSidesScaleTheDesignedProjection) {
   Cube cube;
   RecordingCanvas canvas;
   CubeView designed(cube, canvas);
@@ -79,7 +79,7 @@ TEST(WaarnemerProjection, OtherSidesScaleTheDesignedProjection) {
             (Point{93, 22}));
 }
 
-TEST(WaarnemerDrawing, ConstructorClearsTheSquareThenDrawsTopFrontRight) {
+TEST(CubeViewDrawing, ConstructorClearsTheSquareThenDrawsTopFrontRight) {
   Cube cube;
   RecordingCanvas canvas(0x123456);
   CubeView observer(cube, canvas);
@@ -118,7 +118,7 @@ TEST(WaarnemerDrawing, ConstructorClearsTheSquareThenDrawsTopFrontRight) {
 
 // Picking a facelet reads the same geometry the drawing uses: the middle of every drawn
 // facelet leads back to that facelet, in the default view and in turned ones.
-TEST(WaarnemerPicking, MiddleOfEachDrawnFaceletIsThatFacelet) {
+TEST(CubeViewPicking, MiddleOfEachDrawnFaceletIsThatFacelet) {
   const std::vector<std::pair<int, int>> drags = {{0, 0}, {60, -20}, {-90, 40}, {150, 70}};
   for (const auto& [a, b] : drags) {
     Cube cube;
@@ -148,7 +148,7 @@ TEST(WaarnemerPicking, MiddleOfEachDrawnFaceletIsThatFacelet) {
   }
 }
 
-TEST(WaarnemerDrawing, SideAtGrazingAngleIsNotDrawn) {
+TEST(CubeViewDrawing, SideAtGrazingAngleIsNotDrawn) {
   Cube cube;
   RecordingCanvas canvas;
   CubeView observer(cube, canvas);
@@ -165,7 +165,7 @@ TEST(WaarnemerDrawing, SideAtGrazingAngleIsNotDrawn) {
   EXPECT_EQ(canvas.Polygons().size(), 2u);
 }
 
-TEST(WaarnemerDrawing, CodesOutsideTheSixColoursArePaintedAsGiven) {
+TEST(CubeViewDrawing, CodesOutsideTheSixColoursArePaintedAsGiven) {
   Cube cube;
   cube.GetSide(Side::Front).SetFacelet(0, 6);
   cube.GetSide(Side::Front).SetFacelet(1, 7);
@@ -184,7 +184,7 @@ TEST(WaarnemerDrawing, CodesOutsideTheSixColoursArePaintedAsGiven) {
   for (int code = 0; code < 8; ++code) EXPECT_EQ(observer.GetColor(code), table[code]);
 }
 
-TEST(WaarnemerView, DragTurnsTheViewAndResetRestoresItExactly) {
+TEST(CubeViewView, DragTurnsTheViewAndResetRestoresItExactly) {
   Cube cube;
   RecordingCanvas canvas;
   CubeView observer(cube, canvas);
@@ -213,7 +213,7 @@ TEST(WaarnemerView, DragTurnsTheViewAndResetRestoresItExactly) {
   EXPECT_EQ(canvas.Polygons().size(), 30u) << "ResetOrientation redraws";
 }
 
-TEST(WaarnemerView, OneLargeMoveTurnsLessThanManySmallOnes) {
+TEST(CubeViewView, OneLargeMoveTurnsLessThanManySmallOnes) {
   Cube cube;
   RecordingCanvas canvas;
   CubeView once(cube, canvas);
@@ -225,7 +225,7 @@ TEST(WaarnemerView, OneLargeMoveTurnsLessThanManySmallOnes) {
   EXPECT_NEAR(std::acos(Dot(eye, stepwise.GetEye())) * 180 / std::numbers::pi, 91.7, 0.05);
 }
 
-TEST(WaarnemerView, SetSpeedClampsToOneToTen) {
+TEST(CubeViewView, SetSpeedClampsToOneToTen) {
   Cube cube;
   RecordingCanvas canvas;
   CubeView observer(cube, canvas);
@@ -308,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(SpeedTable, AnimationSpeed,
                                          SpeedRow{9, 10, 90}, SpeedRow{10, 9, 90}),
                          [](const auto& info) { return "Speed" + std::to_string(info.param.speed); });
 
-TEST(WaarnemerAnimation, AngleSignsPerSideAndRotationCode) {
+TEST(CubeViewAnimation, AngleSignsPerSideAndRotationCode) {
   NoPauseScope noPause;
   Cube cube;
   RecordingCanvas canvas;
@@ -335,7 +335,7 @@ TEST(WaarnemerAnimation, AngleSignsPerSideAndRotationCode) {
   }
 }
 
-TEST(WaarnemerAnimation, TwistOfAPositionOutsideTheCubeDoesNothing) {
+TEST(CubeViewAnimation, TwistOfAPositionOutsideTheCubeDoesNothing) {
   Cube cube;
   cube.TwistLayer(Side::Top, 1, 1);
   const Cube before = cube;
@@ -350,7 +350,7 @@ TEST(WaarnemerAnimation, TwistOfAPositionOutsideTheCubeDoesNothing) {
   }
 }
 
-TEST(WaarnemerAnimation, DrawingAfterAnAnimationEqualsAPlainDrawOfTheChangedCube) {
+TEST(CubeViewAnimation, DrawingAfterAnAnimationEqualsAPlainDrawOfTheChangedCube) {
   NoPauseScope noPause;
   Cube cube;
   RecordingCanvas canvas;
@@ -376,7 +376,7 @@ TEST(WaarnemerAnimation, DrawingAfterAnAnimationEqualsAPlainDrawOfTheChangedCube
   }
 }
 
-TEST(WaarnemerAnimation, TheBlockNearerTheViewerIsDrawnLast) {
+TEST(CubeViewAnimation, TheBlockNearerTheViewerIsDrawnLast) {
   NoPauseScope noPause;
   struct Row {
     int side;
@@ -423,7 +423,7 @@ bool Near(const Quad& a, const Quad& b) {
 }
 
 // In a frame the facelets of the turning layer leave their places and the others stay.
-TEST(WaarnemerAnimation, EachFrameTurnsExactlyTheFaceletsOfTheLayerAndKeepsTheRest) {
+TEST(CubeViewAnimation, EachFrameTurnsExactlyTheFaceletsOfTheLayerAndKeepsTheRest) {
   NoPauseScope noPause;
   const std::array<int, 3> visible = {Side::Top, Side::Front, Side::Right};
   for (int p = 0; p < 6; ++p) {
