@@ -374,7 +374,7 @@ void MainWindow::SaveSettings() {
   Settings settings;
   settings.languageCode = languageCode_;
   for (int p = 0; p < 6; ++p) settings.colors[p] = session_.GetCube().GetSide(p).GetFacelet(4);
-  settings.speed = speedDialog_->TrackBar1->value();
+  settings.speed = speedDialog_->speedSlider->value();
   WriteSettings(ini, settings);
 }
 
@@ -467,18 +467,18 @@ void MainWindow::SetLanguage(int code) {
 }
 
 void MainWindow::ChooseSpeed() {
-  const int remembered = speedDialog_->TrackBar1->value();
+  const int remembered = speedDialog_->speedSlider->value();
   speedDialog_->ApplyLanguage(languageCode_);
   if (speedDialog_->exec() == QDialog::Accepted) {
-    view_->SetSpeed(speedDialog_->TrackBar1->value());
+    view_->SetSpeed(speedDialog_->speedSlider->value());
   } else {
-    speedDialog_->TrackBar1->setValue(remembered);
+    speedDialog_->speedSlider->setValue(remembered);
   }
 }
 
 void MainWindow::EnterNewCube() {
   EntryDialog dialog(this);
-  dialog.GetObserver().SetSpeed(speedDialog_->TrackBar1->value());
+  dialog.GetObserver().SetSpeed(speedDialog_->speedSlider->value());
   dialog.ApplyLanguage(languageCode_);
   const bool accepted = dialog.exec() == QDialog::Accepted;
   if (accepted) {
