@@ -16,6 +16,7 @@
 #include "session/StepDescription.h"
 #include "cli/CommandLine.h"
 #include "cli/PictureModule.h"
+#include "cli/ScanCommand.h"
 #include "lang/Language.h"
 #include "lang/DiagnosisTexts.h"
 #include "model/Diagnosis.h"
@@ -83,6 +84,15 @@ constexpr const char* kUsage =
     "  rotix-cli render FILE OUT.png [--size N] [--drag A,B]...\n"
     "      Draw the cube as an N x N PNG picture (250 by default); --drag turns the view\n"
     "      first, in pixels of the 250-pixel picture.\n"
+    "  rotix-cli scan [--uncertain] U R F D L B\n"
+    "  rotix-cli scan [--uncertain] --samples FILE\n"
+    "      Read a real cube from six photos (PNG or JPEG), one per side in the order\n"
+    "      U R F D L B, each taken as the facelet net shows it (U with B at the top, D\n"
+    "      with F at the top, the others with U at the top); or from FILE (- reads\n"
+    "      standard input) of 54 lines R G B (0 to 255) in facelet-string order. Prints\n"
+    "      the facelet string; exits 1 when the cube read cannot be solved.\n"
+    "      --uncertain  also list the facelets in doubt, with both colours, on\n"
+    "                   standard error.\n"
     "  rotix-cli --help | --version\n"
     "Wherever a cube is read, FILE may hold a cube file or a facelet string.\n"
     "Options take their value as --option VALUE or --option=VALUE.\n"
@@ -499,6 +509,7 @@ const std::vector<CommandSpec>& Commands() {
       {"check", {{"--lang", "LANG"}}, {"FILE"}, Check},
       {"facelets", {}, {"FILE"}, Facelets},
       {"render", {{"--size", "N"}, {"--drag", "A,B", true}}, {"FILE", "OUT.png"}, Render},
+      ScanCommand(),
   };
   return commands;
 }
