@@ -80,11 +80,21 @@ xdotool key Return
 shot after-moves 3
 shows after-moves moved "Twist > Moves with R U R' U' M2"
 
-# A scramble, then Undo: the screen shows the cube from before the scramble.
+# A scramble, then Undo: the screen shows the cube from before the scramble. The scramble
+# must reach the window (the keyboard is back after the moves dialog); Undo replays it at the
+# user's speed, so the picture is compared once it has stopped turning.
 xdotool key ctrl+r
-sleep 0.5
+shot scrambling 0.5
+crop scrambling "$pic_x" "$pic_y" scrambling-picture
+[ "$(differing scrambling-picture moved)" != 0 ] || fail "Ctrl+R after the moves dialog did nothing"
 xdotool key ctrl+z
-shot after-undo 4
+shot after-undo 2
+for _ in $(seq 40); do
+  crop after-undo "$pic_x" "$pic_y" after-undo-before
+  shot after-undo 0.5
+  crop after-undo "$pic_x" "$pic_y" after-undo-now
+  [ "$(differing after-undo-before after-undo-now)" = 0 ] && break
+done
 shows after-undo moved "Scramble then Undo"
 
 # Paste Cube takes a facelet string from the clipboard.
