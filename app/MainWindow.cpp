@@ -115,7 +115,12 @@ class ClientArea : public QWidget {
   }
 };
 
-QSettings WindowSettings() { return QSettings(QStringLiteral("rotix"), QStringLiteral("rotix")); }
+// The same folder as the INI file's (storage/Settings), whatever Qt makes of the environment.
+QSettings WindowSettings() {
+  const std::string path = WindowSettingsPath();
+  if (path.empty()) return QSettings(QStringLiteral("rotix"), QStringLiteral("rotix"));
+  return QSettings(QString::fromStdString(path), QSettings::IniFormat);
+}
 
 }  // namespace
 
@@ -133,9 +138,13 @@ MainWindow::MainWindow(std::string settingsPath, QWidget* parent)
   BuildControls();
   BuildMenus();
   // Qt widgets paint double-buffered by themselves.
+  const SettingsProblem settingsProblem = PutAsideUnreadableSettings(settingsPath_);
   LoadSettings();
   ApplyLanguage();
   FormCreate();
+  if (settingsProblem) {
+    statusBar()->showMessage(ToQString(SettingsProblemText(settingsProblem, LanguageCode)));
+  }
 }
 
 MainWindow::~MainWindow() = default;

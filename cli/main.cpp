@@ -1,8 +1,15 @@
 // rotix-cli: solve, check, scramble, replay and render cubes from the command line.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <atomic>
+#include <cerrno>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <new>
 #include <cstdint>
 #include <iostream>
 #include <random>
@@ -15,6 +22,7 @@
 #include "session/StepDescription.h"
 #include "cli/CommandLine.h"
 #include "cli/PictureModule.h"
+#include "cli/StandardOutput.h"
 #include "lang/Language.h"
 #include "lang/DiagnosisTexts.h"
 #include "model/Diagnosis.h"
@@ -23,8 +31,10 @@
 #include "notation/Facelets.h"
 #include "notation/Move.h"
 #include "notation/Notation.h"
+#include "platform/FileDescriptor.h"
+#include "platform/LineReader.h"
+#include "platform/MessageText.h"
 #include "platform/SafeFile.h"
-#include "platform/TextLines.h"
 #include "solver/LayerSolver.h"
 #include "solver/Orientation.h"
 #include "solver/StepText.h"
@@ -77,7 +87,10 @@ constexpr const char* kUsage =
 
 constexpr const char* kColorNames[6] = {"white", "yellow", "red", "blue", "orange", "green"};
 constexpr std::size_t kMaxInput = 1 << 20;
-constexpr std::size_t kMaxBatchInput = std::size_t(1) << 30;
+// A facelet string has 54 letters; blanks around it make a line only so much longer.
+constexpr std::size_t kMaxBatchLine = 1024;
+// Lines read, solved and written as one block: what is in memory at once.
+constexpr std::size_t kBatchBlock = 2048;
 // Large enough for any screen, small enough that the picture fits in memory.
 constexpr long long kLargestPicture = 8192;
 
@@ -87,44 +100,59 @@ struct Failure {
   int code;
 };
 
-// The whole of a file, or of standard input for "-"; `what` names the content in the
-// message for too large an input. Throws CubeFileError.
-// Everything a stream holds, up to `limit` bytes.
-std::string ReadStream(std::istream& in, std::size_t limit, const std::string& tooLarge) {
-  std::string text;
-  char buffer[4096];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    text.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (text.size() > limit) throw CubeFileError(tooLarge);
+// Everything `fd` gives, up to `limit` bytes: 0, an errno value or kTooLarge.
+int ReadAll(int fd, std::size_t limit, std::string& text) {
+  char buffer[1 << 14];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return errno;
+    if (got == 0) return 0;
+    if (text.size() + static_cast<std::size_t>(got) > limit) return kTooLarge;
+    text.append(buffer, static_cast<std::size_t>(got));
   }
-  return text;
 }
 
-std::string ReadInput(const std::string& path, std::size_t limit, const std::string& what) {
-  if (path == "-") return ReadStream(std::cin, limit, "Standard input is too large for " + what);
-  // A pipe such as the shell's <(...) is read as a stream: a command line may wait for it.
-  std::error_code error;
-  if (std::filesystem::is_fifo(path, error)) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw CubeFileError("Cannot open file " + path);
-    return ReadStream(in, limit, "File " + path + " is too large to be " + what);
+// A file the commands read, or standard input for "-": a regular file or a named pipe such
+// as the shell's <(...), whose writer is waited for. A folder, a device or a socket is
+// refused (a device such as /dev/zero never ends). Throws CubeFileError.
+int OpenInput(const std::string& path) {
+  if (path == "-") return STDIN_FILENO;
+  // Not blocking, so that the kind is known before a pipe's writer is waited for.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat info {};
+  if (fd < 0 || ::fstat(fd, &info) != 0) {
+    const int error = errno;
+    if (fd >= 0) ::close(fd);
+    throw CubeFileError("cannot-open", path, error);
   }
+  if (S_ISREG(info.st_mode)) return fd;
+  ::close(fd);
+  if (S_ISDIR(info.st_mode)) throw CubeFileError("cannot-open", path, EISDIR);
+  if (!S_ISFIFO(info.st_mode)) throw CubeFileError("cannot-open", path, kNotRegularFile);
+  const int pipe = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (pipe < 0) throw CubeFileError("cannot-open", path, errno);
+  return pipe;
+}
+
+// The whole of a cube's file or of standard input. Throws CubeFileError.
+std::string ReadInput(const std::string& path) {
+  const int fd = OpenInput(path);
+  FileDescriptor owned(fd == STDIN_FILENO ? -1 : fd);
   std::string text;
-  switch (ReadWholeFile(path, limit, text)) {
-    case ReadFileStatus::Ok:
-      break;
-    case ReadFileStatus::CannotOpen:
-      throw CubeFileError("Cannot open file " + path);
-    case ReadFileStatus::TooLarge:
-      throw CubeFileError("File " + path + " is too large to be " + what);
+  const int error = ReadAll(fd, kMaxInput, text);
+  if (error == kTooLarge) {
+    throw CubeFileError(path == "-" ? "Standard input is too large for a cube file"
+                                    : "File " + EscapeText(path) + " is too large to be a cube file");
   }
+  if (error != 0) throw CubeFileError("cannot-open", path, error);
   return text;
 }
 
 // A cube file or a facelet string; throws CubeFileError or FaceletError.
 Cube LoadCube(const std::string& path) {
   Cube cube;
-  ParseCubeOrFacelets(ReadInput(path, kMaxInput, "a cube file"), cube);
+  ParseCubeOrFacelets(ReadInput(path), cube);
   return cube;
 }
 
@@ -137,7 +165,7 @@ int ParseLanguage(const std::string& text) {
   }
   long long code = 0;
   if (ParseWholeNumber(text, kEnglishCode, kItalianCode, code)) return static_cast<int>(code);
-  throw UsageError("unknown language '" + text + "' (en, nl, fr, it or 100 to 103)");
+  throw UsageError("unknown language " + QuoteInput(text) + " (en, nl, fr, it or 100 to 103)");
 }
 
 long long NumberOption(const ParsedArguments& args, std::string_view option, long long fallback,
@@ -147,7 +175,8 @@ long long NumberOption(const ParsedArguments& args, std::string_view option, lon
   const std::string text = args.Value(option);
   if (!ParseWholeNumber(text, min, max, value)) {
     throw UsageError("option '" + std::string(option) + "' needs a whole number from " +
-                     std::to_string(min) + " to " + std::to_string(max) + ", not '" + text + "'");
+                     std::to_string(min) + " to " + std::to_string(max) + ", not " +
+                     QuoteInput(text));
   }
   return value;
 }
@@ -165,7 +194,7 @@ std::pair<int, int> ParseDrag(const std::string& text) {
   long long a = 0, b = 0;
   if (comma == std::string::npos || !ParseWholeNumber(text.substr(0, comma), INT32_MIN, INT32_MAX, a) ||
       !ParseWholeNumber(text.substr(comma + 1), INT32_MIN, INT32_MAX, b)) {
-    throw UsageError("'" + text + "' is not a drag A,B of whole pixels");
+    throw UsageError(QuoteInput(text) + " is not a drag A,B of whole pixels");
   }
   return {static_cast<int>(a), static_cast<int>(b)};
 }
@@ -224,19 +253,14 @@ std::string Written(const std::string& steps, bool notation) {
   return notation ? StepsToNotation(steps) : steps;
 }
 
-// The lines of a text; a last line needs no line end, and a line end closes no extra line.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    lines.push_back(text.substr(0, end));
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+// "!" and the reason, or the solution, for one line of a batch; `length` is the whole
+// line's, of which `line` holds at most kMaxBatchLine bytes.
+SolveResult SolveBatchLine(std::string_view line, std::uint64_t length, SolverKind kind,
+                           bool notation, int language) {
+  if (length > kMaxBatchLine) {
+    return {false, "! the line is too long for a facelet string: " + std::to_string(length) +
+                       " bytes"};
   }
-  return lines;
-}
-
-// "!" and the reason, or the solution, for one line of a batch.
-SolveResult SolveBatchLine(std::string_view line, SolverKind kind, bool notation, int language) {
   if (line.find_first_not_of(" \t\r") == std::string_view::npos) {
     return {false, "! empty line: each line holds the facelet string of one cube"};
   }
@@ -251,34 +275,66 @@ SolveResult SolveBatchLine(std::string_view line, SolverKind kind, bool notation
   return {true, Written(result.text, notation)};
 }
 
-int SolveBatch(const ParsedArguments& args, SolverKind kind, int language) {
-  const std::string text = ReadInput(args.Operands()[0], kMaxBatchInput, "a batch of cubes");
-  const std::vector<std::string_view> lines = SplitLines(text);
-  const bool notation = args.Has("--notation");
-  if (kind == SolverKind::Short) twophase::PrepareTables();
-
-  std::vector<SolveResult> results(lines.size());
+// Solves `count` jobs with every core, each job by its index. An exception of any job
+// (memory running out) is raised here once all threads are done.
+void SolveInParallel(std::size_t count, const std::function<void(std::size_t)>& job) {
   std::atomic<std::size_t> next{0};
+  std::exception_ptr failure;
+  std::mutex failureMutex;
   const auto work = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < lines.size();) {
-      results[i] = SolveBatchLine(lines[i], kind, notation, language);
+    try {
+      for (std::size_t i; (i = next.fetch_add(1)) < count;) job(i);
+    } catch (...) {
+      const std::lock_guard lock(failureMutex);
+      if (!failure) failure = std::current_exception();
+      next = count;
     }
   };
   const std::size_t threadCount =
-      std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), lines.size());
+      std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), count);
   {
     std::vector<std::jthread> threads;
     for (std::size_t t = 1; t < threadCount; ++t) threads.emplace_back(work);
     work();
   }
+  if (failure) std::rethrow_exception(failure);
+}
+
+// Streams: a block of lines is read, solved on every core and written before the next is
+// read, so memory stays the same whatever the size of the input or of a line.
+int SolveBatch(const ParsedArguments& args, SolverKind kind, int language) {
+  const std::string& path = args.Operands()[0];
+  const int fd = OpenInput(path);
+  FileDescriptor owned(fd == STDIN_FILENO ? -1 : fd);
+  const bool notation = args.Has("--notation");
+  if (kind == SolverKind::Short) twophase::PrepareTables();
+
+  LineReader reader(fd, kMaxBatchLine + 1);
+  std::vector<std::string> lines(kBatchBlock);
+  std::vector<std::uint64_t> lengths(kBatchBlock);
+  std::vector<SolveResult> results(kBatchBlock);
   bool allSolved = true;
-  std::string out;
-  for (const SolveResult& result : results) {
-    allSolved = allSolved && result.solved;
-    out += result.text;
-    out += '\n';
+  bool first = true;
+  for (;;) {
+    std::size_t count = 0;
+    while (count < kBatchBlock && reader.Next(lines[count], lengths[count])) ++count;
+    if (reader.Error() != 0) throw CubeFileError("cannot-open", path, reader.Error());
+    if (count == 0) break;
+    if (first && lines[0].starts_with(kByteOrderMark)) {
+      lines[0].erase(0, kByteOrderMark.size());
+      lengths[0] -= kByteOrderMark.size();
+    }
+    first = false;
+    SolveInParallel(count, [&](std::size_t i) {
+      results[i] = SolveBatchLine(lines[i], lengths[i], kind, notation, language);
+    });
+    for (std::size_t i = 0; i < count; ++i) {
+      allSolved = allSolved && results[i].solved;
+      std::cout << results[i].text << '\n';
+    }
+    // A failed write ends the batch: nobody reads the rest.
+    if (!std::cout.flush()) break;
   }
-  std::cout << out;
   return allSolved ? 0 : 1;
 }
 
@@ -399,8 +455,11 @@ int Render(const ParsedArguments& args) {
   RenderPngFunction* renderPng = LoadRenderPng(error);
   if (renderPng == nullptr) throw Failure{error, 2};
   std::string png;
-  if (!renderPng(cube, static_cast<int>(side), drags, png) || !WriteFileAtomically(target, png)) {
-    throw Failure{"Cannot create file " + target, 2};
+  if (!renderPng(cube, static_cast<int>(side), drags, png)) {
+    throw Failure{"Cannot draw the picture for " + EscapeText(target), 2};
+  }
+  if (const SaveResult saved = WriteFileAtomically(target, png); !saved) {
+    throw CubeFileError("cannot-create", target, saved.error);
   }
   return 0;
 }
@@ -451,15 +510,14 @@ int Run(const std::vector<std::string>& words) {
       return command.run(command.Parse({words.begin() + 1, words.end()}));
     }
   }
-  if (first.starts_with('-')) throw UsageError("unknown option '" + first + "'");
-  throw UsageError("unknown command '" + first + "'");
+  if (first.starts_with('-')) throw UsageError("unknown option " + QuoteInput(first));
+  throw UsageError("unknown command " + QuoteInput(first));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Runs the command; a message goes to standard error after the program's name.
+int RunAndReport(const std::vector<std::string>& words) {
   try {
-    return Run({argv + 1, argv + argc});
+    return Run(words);
   } catch (const UsageError& error) {
     std::cerr << kProgram << ": " << error.what() << '\n'
               << "Try '" << kProgram << " --help'.\n";
@@ -473,5 +531,20 @@ int main(int argc, char** argv) {
   } catch (const Failure& failure) {
     std::cerr << kProgram << ": " << failure.message << '\n';
     return failure.code;
+  } catch (const std::bad_alloc&) {
+    std::cerr << kProgram << ": " << ReasonText(ENOMEM) << '\n';
+    return 2;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  StandardOutput output;
+  const int code = RunAndReport({argv + 1, argv + argc});
+  if (!output.Flush()) {
+    std::cerr << kProgram << ": write error: " << ReasonText(output.Error()) << '\n';
+    return 2;
+  }
+  return code;
 }
