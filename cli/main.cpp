@@ -14,6 +14,7 @@
 #include <iostream>
 #include <random>
 #include <string>
+#include <system_error>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -294,7 +295,11 @@ void SolveInParallel(std::size_t count, const std::function<void(std::size_t)>& 
       std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), count);
   {
     std::vector<std::jthread> threads;
-    for (std::size_t t = 1; t < threadCount; ++t) threads.emplace_back(work);
+    try {
+      for (std::size_t t = 1; t < threadCount; ++t) threads.emplace_back(work);
+    } catch (const std::system_error&) {
+      // No thread to spare: the threads started, and this one, do all the work.
+    }
     work();
   }
   if (failure) std::rethrow_exception(failure);
@@ -534,12 +539,36 @@ int RunAndReport(const std::vector<std::string>& words) {
   } catch (const std::bad_alloc&) {
     std::cerr << kProgram << ": " << ReasonText(ENOMEM) << '\n';
     return 2;
+  } catch (const std::exception& error) {
+    // Resources running out elsewhere, such as a thread that cannot be started.
+    std::cerr << kProgram << ": " << error.what() << '\n';
+    return 2;
   }
+}
+
+// An exception that leaves a thread of the solvers ends the program here: with a message
+// and exit code 2 rather than an abort.
+[[noreturn]] void ExitOnEscapedException() {
+  std::string message = std::string(kProgram) + ": ";
+  try {
+    if (std::current_exception()) std::rethrow_exception(std::current_exception());
+    message += "internal error";
+  } catch (const std::bad_alloc&) {
+    message += ReasonText(ENOMEM);
+  } catch (const std::exception& error) {
+    message += error.what();
+  } catch (...) {
+    message += "internal error";
+  }
+  message += '\n';
+  [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, message.data(), message.size());
+  ::_exit(2);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::set_terminate(ExitOnEscapedException);
   StandardOutput output;
   const int code = RunAndReport({argv + 1, argv + argc});
   if (!output.Flush()) {
