@@ -28,10 +28,9 @@
 
 #include "session/CubeDescription.h"
 #include "storage/CubeFile.h"
-#include "session/MoveTurns.h"
 #include "app/MainLayout.h"
 #include "storage/Settings.h"
-#include "session/StepDescription.h"
+#include "session/WalkPanelTexts.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/SpeedDialog.h"
 #include "dialogs/EntryDialog.h"
@@ -63,8 +62,6 @@ const QString kCubeFileFilter = QStringLiteral("Cube File (*.cub)");
 // A short search may go on this long for a shorter solution (the first comes in about a
 // millisecond): the walk usually gets 19 or 20 twists instead of 21.
 constexpr std::chrono::milliseconds kShortSolveBudget{20};
-// The scramble's turns are shown at the fastest animation speed.
-constexpr int kFastestSpeed = 10;
 
 // Places of the walk's counter and sentence in the step panel.
 const QRect kCounterLabel(8, 16, 249, 18);
@@ -92,7 +89,15 @@ constexpr std::array<TwistCommand, 12> kTwistCommands = {{
     {"TwistGreenCCW", 5, false, Qt::Key_F6},
 }};
 
-// Client area: Panel1 ends at 425, with a margin below it. It is the window's start and
+// The language menu's items and the codes they choose.
+constexpr std::array<std::pair<const char*, int>, 4> kLanguageActions = {{
+    {"FileNederlands", kDutchCode},
+    {"FileEnglish", kEnglishCode},
+    {"FileFrancais", kFrenchCode},
+    {"FileItaliano", kItalianCode},
+}};
+
+// Client area: stepPanel ends at 425, with a margin below it. It is the window's start and
 // smallest size; the window grows from it.
 constexpr int kClientWidth = kDesignedClientWidth;
 constexpr int kClientHeight = kDesignedClientHeight;
@@ -126,14 +131,14 @@ QSettings WindowSettings() {
 
 MainWindow::MainWindow(std::string settingsPath, QWidget* parent)
     : QMainWindow(parent), settingsPath_(std::move(settingsPath)) {
-  setObjectName("Form1");
+  setObjectName("mainWindow");
   setFont(DesignedFont());
 
-  FrameTimer = new QTimer(this);
-  FrameTimer->setObjectName("FrameTimer");
-  FrameTimer->setTimerType(Qt::PreciseTimer);
-  FrameTimer->setInterval(kFrameInterval);
-  connect(FrameTimer, &QTimer::timeout, this, [this] { RunGuarded([this] { NextFrame(); }); });
+  frameTimer_ = new QTimer(this);
+  frameTimer_->setObjectName("frameTimer_");
+  frameTimer_->setTimerType(Qt::PreciseTimer);
+  frameTimer_->setInterval(kFrameInterval);
+  connect(frameTimer_, &QTimer::timeout, this, [this] { RunGuarded([this] { NextFrame(); }); });
 
   BuildControls();
   BuildMenus();
@@ -141,22 +146,22 @@ MainWindow::MainWindow(std::string settingsPath, QWidget* parent)
   const SettingsProblem settingsProblem = PutAsideUnreadableSettings(settingsPath_);
   LoadSettings();
   ApplyLanguage();
-  FormCreate();
+  PlaceWindow();
   if (settingsProblem) {
-    statusBar()->showMessage(ToQString(SettingsProblemText(settingsProblem, LanguageCode)));
+    statusBar()->showMessage(ToQString(SettingsProblemText(settingsProblem, languageCode_)));
   }
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::AttachDialogs(SpeedDialog& config, AboutBox& about) {
-  Config = &config;
-  About = &about;
+  speedDialog_ = &config;
+  aboutBox_ = &about;
 }
 
 void MainWindow::LoadButtonIcons() {
-  PrevButton->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
-  NextButton->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+  previousButton->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+  nextButton->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
 }
 
 void MainWindow::BuildControls() {
@@ -166,55 +171,55 @@ void MainWindow::BuildControls() {
   client->onResize = [this] { ApplyLayout(); };
   setCentralWidget(client);
 
-  Image1 = new PictureWidget(265, 250, client);
-  Image1->setObjectName("Image1");
-  Image1->move(16, 8);
-  connect(Image1, &PictureWidget::MouseDown, this, &MainWindow::Image1MouseDown);
-  connect(Image1, &PictureWidget::MouseMove, this, &MainWindow::Image1MouseMove);
-  connect(Image1, &PictureWidget::MouseUp, this, &MainWindow::Image1MouseUp);
+  picture = new PictureWidget(265, 250, client);
+  picture->setObjectName("picture");
+  picture->move(16, 8);
+  connect(picture, &PictureWidget::MouseDown, this, &MainWindow::PictureMouseDown);
+  connect(picture, &PictureWidget::MouseMove, this, &MainWindow::PictureMouseMove);
+  connect(picture, &PictureWidget::MouseUp, this, &MainWindow::PictureMouseUp);
 
-  MouseDrag = new QLabel(client);
-  MouseDrag->setObjectName("MouseDrag");
-  MouseDrag->setGeometry(16, 264, 273, 33);
-  MouseDrag->setWordWrap(true);
-  MouseDrag->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  dragHint = new QLabel(client);
+  dragHint->setObjectName("dragHint");
+  dragHint->setGeometry(16, 264, 273, 33);
+  dragHint->setWordWrap(true);
+  dragHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  Panel1 = new QFrame(client);
-  Panel1->setObjectName("Panel1");
-  Panel1->setGeometry(16, 296, 265, 129);
-  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  stepPanel = new QFrame(client);
+  stepPanel->setObjectName("stepPanel");
+  stepPanel->setGeometry(16, 296, 265, 129);
+  stepPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-  Label2 = new QLabel(Panel1);
-  Label2->setObjectName("Label2");
-  Label2->setGeometry(kCounterLabel);
-  Label1 = new QLabel(Panel1);
-  Label1->setObjectName("Label1");
-  Label1->setGeometry(kStepLabel);
-  Label1->setWordWrap(true);
-  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  stepCounter = new QLabel(stepPanel);
+  stepCounter->setObjectName("stepCounter");
+  stepCounter->setGeometry(kCounterLabel);
+  stepSentence = new QLabel(stepPanel);
+  stepSentence->setObjectName("stepSentence");
+  stepSentence->setGeometry(kStepLabel);
+  stepSentence->setWordWrap(true);
+  stepSentence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  PrevButton = new QPushButton(Panel1);
-  PrevButton->setObjectName("PrevButton");
-  PrevButton->setGeometry(14, 72, 91, 25);
-  PrevButton->setEnabled(false);
-  connect(PrevButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { PrevButtonClick(); }); });
+  previousButton = new QPushButton(stepPanel);
+  previousButton->setObjectName("previousButton");
+  previousButton->setGeometry(14, 72, 91, 25);
+  previousButton->setEnabled(false);
+  connect(previousButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { Previous(); }); });
 
-  NextButton = new QPushButton(Panel1);
-  NextButton->setObjectName("NextButton");
-  NextButton->setGeometry(160, 72, 89, 25);
-  NextButton->setEnabled(false);
+  nextButton = new QPushButton(stepPanel);
+  nextButton->setObjectName("nextButton");
+  nextButton->setGeometry(160, 72, 89, 25);
+  nextButton->setEnabled(false);
   // The glyph stands after the caption, pointing on.
-  NextButton->setLayoutDirection(Qt::RightToLeft);
-  connect(NextButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { NextButtonClick(); }); });
+  nextButton->setLayoutDirection(Qt::RightToLeft);
+  connect(nextButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { Next(); }); });
 
-  ProgressBar1 = new QProgressBar(Panel1);
-  ProgressBar1->setObjectName("ProgressBar1");
-  ProgressBar1->setGeometry(16, 104, 233, 16);
-  ProgressBar1->setRange(0, 100);
-  ProgressBar1->setValue(0);
-  ProgressBar1->setTextVisible(false);
+  stepProgress = new QProgressBar(stepPanel);
+  stepProgress->setObjectName("stepProgress");
+  stepProgress->setGeometry(16, 104, 233, 16);
+  stepProgress->setRange(0, 100);
+  stepProgress->setValue(0);
+  stepProgress->setTextVisible(false);
 
-  statusBar()->setObjectName("StatusBar1");
+  statusBar()->setObjectName("statusBar");
   statusBar()->setSizeGripEnabled(false);
 }
 
@@ -237,35 +242,29 @@ void MainWindow::BuildMenus() {
   };
 
   QMenuBar* bar = menuBar();
-  bar->setObjectName("MainMenu1");
+  bar->setObjectName("menuBar");
 
   QMenu* fileMenu = newMenu(bar, "FileMenu");
-  fileMenu->addAction(newAction("FileNew", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { FileNewExecute(); }));
-  fileMenu->addAction(newAction("FileOpen", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { FileOpenExecute(); }));
-  fileMenu->addAction(newAction("FileSave", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { FileSaveExecute(); }));
+  fileMenu->addAction(newAction("FileNew", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { EnterNewCube(); }));
+  fileMenu->addAction(newAction("FileOpen", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OpenCubeFile(); }));
+  fileMenu->addAction(newAction("FileSave", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveCubeFile(); }));
   fileMenu->addSeparator();
-  fileMenu->addAction(newAction("FileCopyCube", QKeySequence::Copy, [this] { FileCopyCubeExecute(); }));
-  fileMenu->addAction(newAction("FilePasteCube", QKeySequence::Paste, [this] { FilePasteCubeExecute(); }));
+  fileMenu->addAction(newAction("FileCopyCube", QKeySequence::Copy, [this] { CopyCube(); }));
+  fileMenu->addAction(newAction("FilePasteCube", QKeySequence::Paste, [this] { PasteCubeFromClipboard(); }));
   fileMenu->addSeparator();
-  fileMenu->addAction(newAction("FileReset", {}, [this] { FileResetExecute(); }));
-  fileMenu->addAction(newAction("FileResetColors", {}, [this] { FileResetColorsExecute(); }));
+  fileMenu->addAction(newAction("FileReset", {}, [this] { ResetCube(); }));
+  fileMenu->addAction(newAction("FileResetColors", {}, [this] { ResetColours(); }));
   fileMenu->addSeparator();
-  fileMenu->addAction(newAction("FileConfig", {}, [this] { FileConfigExecute(); }));
+  fileMenu->addAction(newAction("FileConfig", {}, [this] { ChooseSpeed(); }));
   QMenu* languageMenu = newMenu(fileMenu, "FileLanguage");
-  const std::array<std::pair<const char*, std::function<void()>>, 4> languages = {{
-      {"FileNederlands", [this] { FileNederlandsExecute(); }},
-      {"FileEnglish", [this] { FileEnglishExecute(); }},
-      {"FileFrancais", [this] { FileFrancaisExecute(); }},
-      {"FileItaliano", [this] { FileItalianoExecute(); }},
-  }};
-  for (const auto& [name, command] : languages) {
-    QAction* action = newAction(name, {}, command);
+  for (const auto& [name, code] : kLanguageActions) {
+    QAction* action = newAction(name, {}, [this, code = code] { SetLanguage(code); });
     action->setCheckable(true);
     languageMenu->addAction(action);
   }
   fileMenu->addMenu(languageMenu);
   fileMenu->addSeparator();
-  QAction* exitAction = newAction("FileExit", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { FileExitExecute(); });
+  QAction* exitAction = newAction("FileExit", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { Quit(); });
   // Ctrl+Q is how Linux programs quit; the menu keeps showing Ctrl+X.
   exitAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
   fileMenu->addAction(exitAction);
@@ -276,8 +275,8 @@ void MainWindow::BuildMenus() {
     });
     action->setShortcuts(keys);
   };
-  walkKeys("WalkNext", {Qt::Key_Right, Qt::Key_Space}, NextButton);
-  walkKeys("WalkPrevious", {Qt::Key_Left, Qt::Key_Backspace}, PrevButton);
+  walkKeys("WalkNext", {Qt::Key_Right, Qt::Key_Space}, nextButton);
+  walkKeys("WalkPrevious", {Qt::Key_Left, Qt::Key_Backspace}, previousButton);
   bar->addMenu(fileMenu);
 
   QMenu* twistMenu = newMenu(bar, "TwistMenu");
@@ -285,40 +284,40 @@ void MainWindow::BuildMenus() {
     const QKeySequence shortcut =
         twist.clockwise ? QKeySequence(twist.key) : QKeySequence(Qt::SHIFT | twist.key);
     twistMenu->addAction(newAction(twist.name, shortcut, [this, twist] {
-      TwistExecute(twist.color, twist.clockwise);
+      Twist(twist.color, twist.clockwise);
     }));
   }
   twistMenu->addSeparator();
-  twistMenu->addAction(newAction("Undo", QKeySequence::Undo, [this] { UndoExecute(); }));
+  twistMenu->addAction(newAction("Undo", QKeySequence::Undo, [this] { Undo(); }));
   const QKeySequence redoKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
-  QAction* redo = newAction("Redo", redoKey, [this] { RedoExecute(); });
+  QAction* redo = newAction("Redo", redoKey, [this] { Redo(); });
   redo->setShortcuts({redoKey, QKeySequence(Qt::CTRL | Qt::Key_Y)});
   twistMenu->addAction(redo);
   twistMenu->addSeparator();
-  twistMenu->addAction(newAction("TwistMoves", QKeySequence(Qt::CTRL | Qt::Key_M), [this] { TwistMovesExecute(); }));
-  twistMenu->addAction(newAction("TwistScramble", QKeySequence(Qt::CTRL | Qt::Key_R), [this] { TwistScrambleExecute(); }));
+  twistMenu->addAction(newAction("TwistMoves", QKeySequence(Qt::CTRL | Qt::Key_M), [this] { EnterMoves(); }));
+  twistMenu->addAction(newAction("TwistScramble", QKeySequence(Qt::CTRL | Qt::Key_R), [this] { Scramble(); }));
   bar->addMenu(twistMenu);
 
   QMenu* solveMenu = newMenu(bar, "SolveMenu");
-  solveMenu->addAction(newAction("Solve", QKeySequence(Qt::Key_F12), [this] { SolveExecute(); }));
-  solveMenu->addAction(newAction("SolveShort", QKeySequence(Qt::SHIFT | Qt::Key_F12), [this] { SolveShortExecute(); }));
-  QAction* copySolution = newAction("SolveCopySolution", {}, [this] { SolveCopySolutionExecute(); });
+  solveMenu->addAction(newAction("Solve", QKeySequence(Qt::Key_F12), [this] { Solve(); }));
+  solveMenu->addAction(newAction("SolveShort", QKeySequence(Qt::SHIFT | Qt::Key_F12), [this] { SolveShort(); }));
+  QAction* copySolution = newAction("SolveCopySolution", {}, [this] { CopySolution(); });
   solveMenu->addAction(copySolution);
   // There is a solution to copy only while a walk goes on.
   connect(solveMenu, &QMenu::aboutToShow, this,
-          [this, copySolution] { copySolution->setEnabled(Walking()); });
+          [this, copySolution] { copySolution->setEnabled(session_.Walking()); });
   bar->addMenu(solveMenu);
 
   QMenu* viewMenu = newMenu(bar, "ViewMenu");
-  viewMenu->addAction(newAction("ResetView", QKeySequence(Qt::Key_F7), [this] { ResetViewExecute(); }));
+  viewMenu->addAction(newAction("ResetView", QKeySequence(Qt::Key_F7), [this] { ResetView(); }));
   bar->addMenu(viewMenu);
 
   QMenu* helpMenu = newMenu(bar, "HelpMenu");
-  helpMenu->addAction(newAction("HelpAbout", {}, [this] { HelpAboutExecute(); }));
+  helpMenu->addAction(newAction("HelpAbout", {}, [this] { ShowAbout(); }));
   bar->addMenu(helpMenu);
 }
 
-void MainWindow::FormCreate() {
+void MainWindow::PlaceWindow() {
   if (IsVista()) AdaptFont(*this);
   resize(kClientWidth,
          menuBar()->sizeHint().height() + kClientHeight + statusBar()->sizeHint().height());
@@ -336,14 +335,14 @@ void MainWindow::ApplyLayout() {
   const auto place = [](QWidget* widget, const LayoutRect& r) {
     widget->setGeometry(r.x, r.y, r.width, r.height);
   };
-  Image1->move(layout.image.x, layout.image.y);
-  const qreal ratio = Image1->SetPictureSize(layout.image.width, layout.image.height);
-  place(MouseDrag, layout.mouseDrag);
-  place(Panel1, layout.panel);
-  PictureSide = layout.pictureSide;
-  DevicePictureSide = qRound(layout.pictureSide * ratio);
+  picture->move(layout.image.x, layout.image.y);
+  const qreal ratio = picture->SetPictureSize(layout.image.width, layout.image.height);
+  place(dragHint, layout.mouseDrag);
+  place(stepPanel, layout.panel);
+  pictureSide_ = layout.pictureSide;
+  devicePictureSide_ = qRound(layout.pictureSide * ratio);
   // The observer draws the cube anew for its square: polygons, not a stretched bitmap.
-  if (Observer) Observer->SetSide(DevicePictureSide);
+  if (view_) view_->SetSide(devicePictureSide_);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -356,344 +355,270 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 // --- Settings -------------------------------------------------------------------------
 
-void MainWindow::LoadSettings() {
+// The solved cube in the colour arrangement of the settings file.
+static Cube SettingsCube(const Settings& settings) {
+  Cube cube;
+  for (int p = 0; p < 6; ++p) {
+    for (int f = 0; f < 9; ++f) cube.GetSide(p).SetFacelet(f, settings.colors[p]);
+  }
+  return cube;
+}
+
+Shown MainWindow::LoadSettings() {
   const IniFile ini(settingsPath_);
   const Settings settings = ReadSettings(ini);
-  LanguageCode = settings.languageCode;
-  cube_ = std::make_unique<Cube>();
-  for (int p = 0; p < 6; ++p) {
-    for (int f = 0; f < 9; ++f) cube_->GetSide(p).SetFacelet(f, settings.colors[p]);
-  }
-  Observer = std::make_unique<CubeView>(*cube_, *Image1, DevicePictureSide);
-  Observer->SetSpeed(settings.speed);
-  Turns = std::make_unique<Animation>(*Observer, *cube_);
-  Turns->onTurnApplied = [this] { DescribePicture(); };
+  languageCode_ = settings.languageCode;
+  const Shown shown = session_.Replace(SettingsCube(settings));
+  shown_ = session_.GetCube();
+  view_ = std::make_unique<CubeView>(shown_, *picture, devicePictureSide_);
+  view_->SetSpeed(settings.speed);
+  animation_ = std::make_unique<Animation>(*view_, shown_);
+  animation_->onTurnApplied = [this] { DescribePicture(); };
   DescribePicture();
+  return shown;
 }
 
 void MainWindow::SaveSettings() {
   IniFile ini(settingsPath_);
   Settings settings;
-  settings.languageCode = LanguageCode;
-  for (int p = 0; p < 6; ++p) settings.colors[p] = cube_->GetSide(p).GetFacelet(4);
-  settings.speed = Config->TrackBar1->value();
+  settings.languageCode = languageCode_;
+  for (int p = 0; p < 6; ++p) settings.colors[p] = session_.GetCube().GetSide(p).GetFacelet(4);
+  settings.speed = speedDialog_->TrackBar1->value();
   WriteSettings(ini, settings);
 }
 
 // --- Commands -------------------------------------------------------------------------
 
-Cube& MainWindow::GetCube() {
+const Cube& MainWindow::GetCube() {
   CompleteAnimation();
-  return *cube_;
+  return shown_;
 }
 
 void MainWindow::CompleteAnimation() {
-  if (!Turns) return;
-  FrameTimer->stop();
-  Turns->Complete();
+  if (!animation_) return;
+  frameTimer_->stop();
+  animation_->Complete();
 }
 
-void MainWindow::Play(const std::vector<Turn>& turns, int speed) {
-  if (turns.empty()) return;
-  Turns->Add(turns, speed);
-  if (!FrameTimer->isActive()) FrameTimer->start();
+void MainWindow::Perform(const std::function<Shown()>& command) {
+  CompleteAnimation();
+  Show(command());
+}
+
+void MainWindow::Show(const Shown& shown) {
+  if (shown.redraw) {
+    shown_ = session_.GetCube();
+    view_->Draw();
+    DescribePicture();
+  } else if (!shown.turns.empty()) {
+    animation_->Add(shown.turns, shown.speed);
+    if (!frameTimer_->isActive()) frameTimer_->start();
+  }
+  UpdateHistoryActions();
+  ShowPanel();
+  if (shown.announce) AnnounceStep();
 }
 
 void MainWindow::NextFrame() {
-  if (!Turns->Tick()) FrameTimer->stop();
+  if (!animation_->Tick()) frameTimer_->stop();
 }
 
-void MainWindow::PlayColorCommand(const Command& command, int speed) {
-  // By the centres, not by the settings: after a whole-cube turn the colour has moved.
-  Cube settled = Turns->Settled();
-  std::vector<Turn> turns;
-  for (Turn turn : command) {
-    if (!turn.rotation) turn.code = settled.FindSideByColor(turn.code);
-    ApplyTurn(settled, turn);
-    turns.push_back(turn);
-  }
-  Play(turns, speed);
+void MainWindow::Twist(int color, bool clockwise) {
+  Perform([&] { return session_.Twist(color, clockwise); });
 }
 
-void MainWindow::TwistExecute(int color, bool clockwise) {
-  CompleteAnimation();
-  const Command command = {Turn::Twist(color, clockwise)};
-  PlayColorCommand(command);
-  history_.Record(command);
-  UpdateHistoryActions();
-  EndWalk();
+void MainWindow::Undo() {
+  Perform([&] { return session_.Undo(); });
 }
 
-void MainWindow::UndoExecute() {
-  CompleteAnimation();
-  if (!history_.CanUndo()) return;
-  PlayColorCommand(history_.Undo());
-  UpdateHistoryActions();
-  EndWalk();
-}
-
-void MainWindow::RedoExecute() {
-  CompleteAnimation();
-  if (!history_.CanRedo()) return;
-  PlayColorCommand(history_.Redo());
-  UpdateHistoryActions();
-  EndWalk();
+void MainWindow::Redo() {
+  Perform([&] { return session_.Redo(); });
 }
 
 void MainWindow::UpdateHistoryActions() {
-  findChild<QAction*>("Undo")->setEnabled(history_.CanUndo());
-  findChild<QAction*>("Redo")->setEnabled(history_.CanRedo());
+  findChild<QAction*>("Undo")->setEnabled(session_.CanUndo());
+  findChild<QAction*>("Redo")->setEnabled(session_.CanRedo());
 }
 
-// After Open, New Cube, Reset Cube or Reset Colors the old twists mean nothing.
-void MainWindow::CubeReplaced() {
-  history_.Clear();
-  UpdateHistoryActions();
-  DescribePicture();
+void MainWindow::ReplaceCube(const Cube& cube) {
+  Perform([&] { return session_.Replace(cube); });
 }
 
 void MainWindow::DescribePicture() {
-  Image1->setAccessibleDescription(ToQString(DescribeCube(*cube_, LanguageCode)));
+  picture->setAccessibleDescription(ToQString(DescribeCube(shown_, languageCode_)));
 }
 
-void MainWindow::ResetViewExecute() { Observer->ResetOrientation(); }
+void MainWindow::ResetView() { view_->ResetOrientation(); }
 
-void MainWindow::FileResetExecute() {
+void MainWindow::ResetCube() {
   // The language in use stays; only the cube and its view come from the settings file.
-  const int languageCode = LanguageCode;
+  const int languageCode = languageCode_;
   CompleteAnimation();
-  EndWalk();
-  Turns.reset();
-  Observer.reset();
-  cube_.reset();
-  LoadSettings();
-  LanguageCode = languageCode;
-  CubeReplaced();
+  animation_.reset();
+  view_.reset();
+  const Shown shown = LoadSettings();
+  languageCode_ = languageCode;
+  Show(shown);
 }
 
-void MainWindow::FileResetColorsExecute() {
-  CompleteAnimation();
-  cube_->ResetColors();
-  EndWalk();
-  Observer->Draw();
-  CubeReplaced();
+void MainWindow::ResetColours() {
+  Cube cube = session_.GetCube();
+  cube.ResetColors();
+  ReplaceCube(cube);
   SaveSettings();
 }
 
-void MainWindow::FileExitExecute() { close(); }
+void MainWindow::Quit() { close(); }
 
-void MainWindow::FileNederlandsExecute() {
-  LanguageCode = kDutchCode;
+void MainWindow::SetLanguage(int code) {
+  languageCode_ = code;
   ApplyLanguage();
 }
 
-void MainWindow::FileEnglishExecute() {
-  LanguageCode = kEnglishCode;
-  ApplyLanguage();
-}
-
-void MainWindow::FileFrancaisExecute() {
-  LanguageCode = kFrenchCode;
-  ApplyLanguage();
-}
-
-void MainWindow::FileItalianoExecute() {
-  LanguageCode = kItalianCode;
-  ApplyLanguage();
-}
-
-void MainWindow::FileConfigExecute() {
-  const int remembered = Config->TrackBar1->value();
-  Config->ApplyLanguage(LanguageCode);
-  if (Config->exec() == QDialog::Accepted) {
-    Observer->SetSpeed(Config->TrackBar1->value());
+void MainWindow::ChooseSpeed() {
+  const int remembered = speedDialog_->TrackBar1->value();
+  speedDialog_->ApplyLanguage(languageCode_);
+  if (speedDialog_->exec() == QDialog::Accepted) {
+    view_->SetSpeed(speedDialog_->TrackBar1->value());
   } else {
-    Config->TrackBar1->setValue(remembered);
+    speedDialog_->TrackBar1->setValue(remembered);
   }
 }
 
-void MainWindow::FileNewExecute() {
+void MainWindow::EnterNewCube() {
   EntryDialog dialog(this);
-  dialog.GetObserver().SetSpeed(Config->TrackBar1->value());
-  dialog.ApplyLanguage(LanguageCode);
+  dialog.GetObserver().SetSpeed(speedDialog_->TrackBar1->value());
+  dialog.ApplyLanguage(languageCode_);
   const bool accepted = dialog.exec() == QDialog::Accepted;
   if (accepted) {
-    for (int p = 0; p < 6; ++p) {
-      for (int f = 0; f < 9; ++f) {
-        cube_->GetSide(p).SetFacelet(f, dialog.GetCube().GetSide(p).GetFacelet(f));
-      }
-    }
-    EndWalk();
-    CubeReplaced();
+    ReplaceCube(dialog.GetCube());
+  } else {
+    view_->Draw();
   }
-  Observer->Draw();
   // After drawing, so a refused settings file leaves the new cube on screen.
   if (accepted) SaveSettings();
 }
 
-void MainWindow::FileOpenExecute() {
+void MainWindow::OpenCubeFile() {
   QFileDialog dialog(this, QString(), QString(), kCubeFileFilter);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setDefaultSuffix("cub");
   if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-    FileOpenAccept(LocalPath(dialog.selectedFiles().constFirst()));
+    OpenCubeFileAt(LocalPath(dialog.selectedFiles().constFirst()));
   }
 }
 
-void MainWindow::FileSaveExecute() {
+void MainWindow::SaveCubeFile() {
   QFileDialog dialog(this, QString(), QString(), kCubeFileFilter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("cub");
   if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-    FileSaveAccept(LocalPath(dialog.selectedFiles().constFirst()));
+    SaveCubeFileAt(LocalPath(dialog.selectedFiles().constFirst()));
   }
 }
 
-void MainWindow::FileOpenAccept(const std::string& path) {
-  CompleteAnimation();
-  // Throws before any facelet changes when the file is refused.
-  ReadCubeFile(path, *cube_);
-  EndWalk();
-  Observer->Draw();
-  CubeReplaced();
+void MainWindow::OpenCubeFileAt(const std::string& path) {
+  // Throws before anything changes when the file is refused.
+  Cube cube = session_.GetCube();
+  ReadCubeFile(path, cube);
+  ReplaceCube(cube);
 }
 
-void MainWindow::FileSaveAccept(const std::string& path) { WriteCubeFile(path, *cube_); }
+void MainWindow::SaveCubeFileAt(const std::string& path) { WriteCubeFile(path, session_.GetCube()); }
 
-void MainWindow::HelpAboutExecute() {
-  About->ApplyLanguage(LanguageCode, std::string(kVersionText));
-  About->exec();
+void MainWindow::ShowAbout() {
+  aboutBox_->ApplyLanguage(languageCode_, std::string(kVersionText));
+  aboutBox_->exec();
 }
 
-void MainWindow::SolveExecute() { SolveCube(); }
-
-void MainWindow::TwistMovesExecute() {
+void MainWindow::EnterMoves() {
   MovesDialog dialog(this);
-  dialog.ApplyLanguage(LanguageCode);
+  dialog.ApplyLanguage(languageCode_);
   if (dialog.exec() == QDialog::Accepted) PlayMoves(dialog.GetMoves());
 }
 
 void MainWindow::PlayMoves(const std::vector<Move>& moves) {
-  CompleteAnimation();
-  const Command command = ColorCommand(*cube_, TurnsOfMoves(moves));
-  if (command.empty()) return;
-  PlayColorCommand(command);
-  history_.Record(command);
-  UpdateHistoryActions();
-  EndWalk();
+  Perform([&] { return session_.PlayMoves(moves); });
 }
 
-void MainWindow::FileCopyCubeExecute() {
+void MainWindow::CopyCube() {
   try {
     QGuiApplication::clipboard()->setText(ToQString(FormatFaceletString(GetCube())));
   } catch (const FaceletError& error) {
-    throw std::runtime_error(FaceletErrorText(error, LanguageCode));
+    throw std::runtime_error(FaceletErrorText(error, languageCode_));
   }
 }
 
-void MainWindow::FilePasteCubeExecute() {
+void MainWindow::PasteCubeFromClipboard() {
   PasteCube(QGuiApplication::clipboard()->text().toStdString());
 }
 
 void MainWindow::PasteCube(const std::string& text) {
-  CompleteAnimation();
-  // Throws before any facelet changes when the text is refused.
+  // Throws before anything changes when the text is refused.
+  Cube cube = session_.GetCube();
   try {
-    ParseCubeOrFacelets(text, *cube_);
+    ParseCubeOrFacelets(text, cube);
   } catch (const FaceletError& error) {
-    throw std::runtime_error(FaceletErrorText(error, LanguageCode));
+    throw std::runtime_error(FaceletErrorText(error, languageCode_));
   }
-  EndWalk();
-  Observer->Draw();
-  CubeReplaced();
+  ReplaceCube(cube);
 }
 
-void MainWindow::SolveShortExecute() {
-  CompleteAnimation();
-  const twophase::Solution solution = twophase::Solve(*cube_, {.budget = kShortSolveBudget});
-  if (solution.status != twophase::SolveStatus::Solved) {
-    walk_ = Walk();
-    ShowScrewdriver(*cube_);
-    return;
-  }
-  walk_ = solution.steps.empty() ? Walk() : Walk(solution.steps);
-  ShowWalkStart();
+void MainWindow::SolveShort() {
+  Perform([&] { return session_.SolveShort(kShortSolveBudget); });
 }
 
-void MainWindow::TwistScrambleExecute() {
-  CompleteAnimation();
-  const twophase::RandomStateScramble scramble = twophase::RandomState(std::random_device{}());
-  std::vector<Turn> turns;
-  for (const twophase::FaceTurn& t : scramble.turns) {
-    if (t.quarters == 3) {
-      turns.push_back(Turn::Twist(t.side, false));
-    } else {
-      for (int k = 0; k < t.quarters; ++k) turns.push_back(Turn::Twist(t.side, true));
-    }
-  }
-  const Command command = ColorCommand(*cube_, turns);
-  PlayColorCommand(command, kFastestSpeed);
-  history_.Record(command);
-  UpdateHistoryActions();
-  EndWalk();
+void MainWindow::Scramble() {
+  Perform([&] { return session_.Scramble(std::random_device{}()); });
 }
 
-void MainWindow::SolveCopySolutionExecute() {
-  if (!Walking()) return;
-  const std::string_view rest = std::string_view(walk_.Steps()).substr(3 * walk_.StepIndex());
-  QGuiApplication::clipboard()->setText(ToQString(StepsToNotation(rest)));
+void MainWindow::CopySolution() {
+  if (!session_.Walking()) return;
+  QGuiApplication::clipboard()->setText(ToQString(session_.RemainingSolution()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Turns still being shown are done at once: the window closes now, with the cube complete.
   CompleteAnimation();
-  FormClose();
+  SaveOnClose();
   event->accept();
 }
 
-void MainWindow::FormClose() {
+void MainWindow::SaveOnClose() {
   // The window closes even when the settings file cannot be written.
   RunGuarded([this] { SaveSettings(); });
   WindowSettings().setValue(kGeometryKey, saveGeometry());
-  // Cube and observer stay until the window is destroyed, so no late event meets them gone.
-  walk_ = Walk();
 }
 
 // --- Mouse drag on the picture ---------------------------------------------------------
 
-void MainWindow::Image1MouseDown(int x, int y) {
-  Dragging = true;
-  Drag.Start(x, y);
+void MainWindow::PictureMouseDown(int x, int y) {
+  dragging_ = true;
+  drag_.Start(x, y);
 }
 
-void MainWindow::Image1MouseMove(int x, int y) {
-  if (!Dragging) return;
+void MainWindow::PictureMouseMove(int x, int y) {
+  if (!dragging_) return;
   // In pixels of the designed picture, so the cube follows the pointer at every size.
-  const auto [a, b] = Drag.MoveTo(x, y, PictureSide);
-  Observer->RotateView(a, b);
+  const auto [a, b] = drag_.MoveTo(x, y, pictureSide_);
+  view_->RotateView(a, b);
 }
 
-void MainWindow::Image1MouseUp(int, int) { Dragging = false; }
+void MainWindow::PictureMouseUp(int, int) { dragging_ = false; }
 
 // --- Languages -------------------------------------------------------------------------
 
 void MainWindow::ApplyLanguage() {
-  const std::array<std::pair<const char*, int>, 4> languageActions = {{
-      {"FileNederlands", kDutchCode},
-      {"FileEnglish", kEnglishCode},
-      {"FileFrancais", kFrenchCode},
-      {"FileItaliano", kItalianCode},
-  }};
-  UseQtTranslations(LanguageCode);
-  const Language current = LanguageFromCode(LanguageCode);
-  for (const auto& [name, code] : languageActions) {
+  UseQtTranslations(languageCode_);
+  const Language current = LanguageFromCode(languageCode_);
+  for (const auto& [name, code] : kLanguageActions) {
     findChild<QAction*>(name)->setChecked(LanguageFromCode(code) == current);
   }
 
   // The rows are named after the components they belong to.
   for (const TextRow& row : MainCaptions()) {
-    const QString text = ToQString(Pick(row.texts, LanguageCode));
+    const QString text = ToQString(Pick(row.texts, languageCode_));
     QObject* target = findChild<QObject*>(ToQString(row.component));
     if (auto* action = qobject_cast<QAction*>(target)) {
       action->setText(text);
@@ -706,7 +631,7 @@ void MainWindow::ApplyLanguage() {
     }
   }
   for (const TextRow& row : MainHints()) {
-    const QString hint = ToQString(Pick(row.texts, LanguageCode));
+    const QString hint = ToQString(Pick(row.texts, languageCode_));
     QObject* target = findChild<QObject*>(ToQString(row.component));
     if (auto* action = qobject_cast<QAction*>(target)) {
       action->setStatusTip(hint);
@@ -720,129 +645,58 @@ void MainWindow::ApplyLanguage() {
 
   for (const TextRow& row : MainAccessibleNames()) {
     findChild<QWidget*>(ToQString(row.component))
-        ->setAccessibleName(ToQString(Pick(row.texts, LanguageCode)));
+        ->setAccessibleName(ToQString(Pick(row.texts, languageCode_)));
   }
   for (const TextRow& row : MainAccessibleDescriptions()) {
     findChild<QWidget*>(ToQString(row.component))
-        ->setAccessibleDescription(ToQString(Pick(row.texts, LanguageCode)));
+        ->setAccessibleDescription(ToQString(Pick(row.texts, languageCode_)));
   }
   DescribePicture();
 
   const auto captions = MainCaptions();
-  setWindowTitle(ToQString(std::string(TextFor(captions, "WindowTitle", LanguageCode)) +
+  setWindowTitle(ToQString(std::string(TextFor(captions, "WindowTitle", languageCode_)) +
                            std::string(kVersionText)));
-  ScrewdriverText = TextFor(captions, "ScrewdriverText", LanguageCode);
-  FinishedText = TextFor(captions, "FinishedText", LanguageCode);
-  StepText = TextFor(captions, "StepText", LanguageCode);
 
-  if (Walking()) ShowWalkPosition();
+  // "Finished!" and the verdict stay in the language they were given in.
+  if (session_.Walking()) {
+    ShowPanel();
+    AnnounceStep();
+  }
 }
 
 // --- Solve run and walk ----------------------------------------------------------------
 
-void MainWindow::EndWalk() {
-  walk_ = Walk();
-  NextButton->setEnabled(false);
-  PrevButton->setEnabled(false);
-  Label1->hide();
-  Label2->hide();
-  ProgressBar1->setValue(0);
-}
-
 void MainWindow::AnnounceStep() {
   // The label's text is its accessible name: a screen reader reads the new step out.
-  QAccessibleEvent event(Label1, QAccessible::NameChanged);
+  QAccessibleEvent event(stepSentence, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&event);
 }
 
-void MainWindow::ShowWalkPosition() {
-  Label1->setGeometry(kStepLabel);
-  // Described on the cube as it stands once the turns being shown are done.
-  Label1->setText(ToQString(DescribeStep(walk_.CurrentStep(), LanguageCode, Turns->Settled())));
-  Label1->show();
-  // The step also in cube notation, as other programs and cube books write it.
-  Label2->setText(ToQString(walk_.Counter(StepText) + " · " + StepsToNotation(walk_.CurrentStep())));
-  Label2->show();
-  ProgressBar1->setMaximum(walk_.TwistCount());
-  ProgressBar1->setValue(walk_.Progress());
-  AnnounceStep();
+void MainWindow::ShowPanel() {
+  const WalkPanel& panel = session_.Panel();
+  const WalkPanelTexts texts = PanelTexts(session_, languageCode_);
+  previousButton->setEnabled(panel.canPrevious);
+  nextButton->setEnabled(panel.canNext);
+  stepProgress->setMaximum(panel.progressMaximum);
+  stepProgress->setValue(panel.progress);
+  stepCounter->setVisible(!texts.counter.empty());
+  stepCounter->setText(ToQString(texts.counter));
+  stepSentence->setVisible(!texts.sentence.empty());
+  stepSentence->setText(ToQString(texts.sentence));
+  // The verdict takes the counter's line too, which it leaves empty.
+  stepSentence->setGeometry(texts.sentenceTakesCounterLine
+                                ? kStepLabel.adjusted(0, kCounterLabel.y() - kStepLabel.y(), 0, 0)
+                                : kStepLabel);
 }
 
-void MainWindow::ShowFinished() {
-  NextButton->setEnabled(false);
-  Label1->setGeometry(kStepLabel);
-  Label1->setText(ToQString(FinishedText));
-  Label1->show();
-  Label2->hide();
-  AnnounceStep();
+void MainWindow::Solve() {
+  Perform([&] { return session_.Solve(); });
 }
 
-void MainWindow::ShowScrewdriver(const Cube& cube) {
-  PrevButton->setEnabled(false);
-  NextButton->setEnabled(false);
-  const Diagnosis diagnosis = Diagnose(cube);
-  const std::string reason = DiagnosisSentence(DiagnosisCodeName(diagnosis.code), LanguageCode,
-                                               diagnosis.colour, diagnosis.count);
-  // The reason takes the counter's line too, which the screwdriver leaves empty.
-  Label1->setGeometry(kStepLabel.adjusted(0, kCounterLabel.y() - kStepLabel.y(), 0, 0));
-  Label1->setText(ToQString(ScrewdriverText + "\n" + reason));
-  Label1->show();
-  Label2->hide();
-  AnnounceStep();
+void MainWindow::Next() {
+  Perform([&] { return session_.Next(); });
 }
 
-void MainWindow::SolveCube() {
-  CompleteAnimation();
-  OrientationResult best = FindBestOrientation(*cube_);
-  if (!best.searched) {
-    // Centres that repeat a colour: refused before any turn.
-    walk_ = Walk();
-    ShowScrewdriver(*cube_);
-    return;
-  }
-  std::vector<Turn> turns;
-  for (int code : best.rotations) turns.push_back(Turn::Rotation(code));
-  const std::unique_ptr<LayerSolver> solution = std::move(best.solution);
-  if (solution->GetStepCount() < 0) {
-    walk_ = Walk();
-    Play(turns);
-    ShowScrewdriver(*cube_);
-    return;
-  }
-  walk_ = solution->GetStepCount() == 0 ? Walk() : Walk(solution->GetSteps());
-  for (Turn rotation : walk_.PassRotations()) turns.push_back(rotation);
-  Play(turns);
-  ShowWalkStart();
-}
-
-void MainWindow::ShowWalkStart() {
-  PrevButton->setEnabled(false);
-  if (!Walking()) {
-    ShowFinished();
-    return;
-  }
-  ShowWalkPosition();
-  NextButton->setEnabled(true);
-}
-
-void MainWindow::NextButtonClick() {
-  CompleteAnimation();
-  if (!Walking()) return;
-  Play(walk_.Forward());
-  if (walk_.AtEnd()) {
-    ShowFinished();
-    return;
-  }
-  ShowWalkPosition();
-  PrevButton->setEnabled(true);
-}
-
-void MainWindow::PrevButtonClick() {
-  CompleteAnimation();
-  const std::vector<Turn> turns = walk_.Back();
-  if (turns.empty()) return;
-  Play(turns);
-  NextButton->setEnabled(true);
-  if (!walk_.CanGoBack()) PrevButton->setEnabled(false);
-  ShowWalkPosition();
+void MainWindow::Previous() {
+  Perform([&] { return session_.Previous(); });
 }

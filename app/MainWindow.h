@@ -3,12 +3,12 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/DragMeasure.h"
-#include "session/History.h"
-#include "session/Walk.h"
+#include "session/Session.h"
 #include "model/Cube.h"
 #include "notation/Move.h"
 #include "view/Animation.h"
@@ -40,65 +40,64 @@ class MainWindow : public QMainWindow {
 
   // Commands. Errors raised here (files, settings) propagate to the error display.
   // A command that comes while turns are still being shown first completes them.
-  void TwistExecute(int color, bool clockwise);
-  void UndoExecute();
-  void RedoExecute();
-  void ResetViewExecute();
-  void FileResetExecute();
-  void FileResetColorsExecute();
-  void FileExitExecute();
-  void FileNederlandsExecute();
-  void FileEnglishExecute();
-  void FileFrancaisExecute();
-  void FileItalianoExecute();
-  void FileConfigExecute();
-  void FileNewExecute();
-  void FileOpenExecute();
-  void FileSaveExecute();
-  void FileOpenAccept(const std::string& path);
-  void FileSaveAccept(const std::string& path);
-  void HelpAboutExecute();
-  void SolveExecute();
-  void TwistMovesExecute();
-  void FileCopyCubeExecute();
-  void FilePasteCubeExecute();
-  void SolveCopySolutionExecute();
+  void Twist(int color, bool clockwise);
+  void Undo();
+  void Redo();
+  void ResetView();
+  void ResetCube();
+  void ResetColours();
+  void Quit();
+  // Switches every text of the program to the language of `code` (100..103) at once.
+  void SetLanguage(int code);
+  void ChooseSpeed();
+  void EnterNewCube();
+  void OpenCubeFile();
+  void SaveCubeFile();
+  void OpenCubeFileAt(const std::string& path);
+  void SaveCubeFileAt(const std::string& path);
+  void ShowAbout();
+  void EnterMoves();
+  void CopyCube();
+  void PasteCubeFromClipboard();
+  void CopySolution();
   // The fewest-twists solution of the cube as it stands, walked as Solve walks its own.
-  void SolveShortExecute();
+  void SolveShort();
   // A random-state scramble at the fastest speed, undone like any twist.
-  void TwistScrambleExecute();
+  void Scramble();
   // Plays moves of the user's own: one command for Undo, the end of any walk.
   void PlayMoves(const std::vector<Move>& moves);
   // Replaces the cube by cube-file text or a facelet string, checked whole first.
   void PasteCube(const std::string& text);
+  // A new cube from anywhere: the history is cleared and any walk ends.
+  void ReplaceCube(const Cube& cube);
 
   // The solve run and its walk.
-  void SolveCube();
-  void NextButtonClick();
-  void PrevButtonClick();
+  void Solve();
+  void Next();
+  void Previous();
 
   void ApplyLanguage();
 
   // The cube with every turn still being shown applied.
-  Cube& GetCube();
-  CubeView& GetObserver() { return *Observer; }
-  int GetLanguageCode() const { return LanguageCode; }
-  const std::string& GetSolutionText() const { return walk_.Steps(); }
-  int GetStepIndex() const { return walk_.StepIndex(); }
-  const Walk& GetWalk() const { return walk_; }
+  const Cube& GetCube();
+  CubeView& GetView() { return *view_; }
+  int GetLanguageCode() const { return languageCode_; }
+  const std::string& GetSolutionText() const { return session_.GetWalk().Steps(); }
+  int GetStepIndex() const { return session_.GetWalk().StepIndex(); }
+  const Walk& GetWalk() const { return session_.GetWalk(); }
   // Turns are shown frame by frame from the event loop; these finish them at once.
-  bool Animating() const { return Turns && Turns->Running(); }
+  bool Animating() const { return animation_ && animation_->Running(); }
   void CompleteAnimation();
 
-  // The controls, named as in the window's design.
-  PictureWidget* Image1;
-  QLabel* MouseDrag;
-  QFrame* Panel1;
-  QLabel* Label2;  // step counter
-  QLabel* Label1;  // step sentence, finished or screwdriver text
-  QPushButton* PrevButton;
-  QPushButton* NextButton;
-  QProgressBar* ProgressBar1;
+  // The controls.
+  PictureWidget* picture;
+  QLabel* dragHint;
+  QFrame* stepPanel;
+  QLabel* stepCounter;  // step counter
+  QLabel* stepSentence;  // step sentence, finished or screwdriver text
+  QPushButton* previousButton;
+  QPushButton* nextButton;
+  QProgressBar* stepProgress;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -108,53 +107,42 @@ class MainWindow : public QMainWindow {
   void BuildControls();
   void ApplyLayout();
   void BuildMenus();
-  void FormCreate();
-  void FormClose();
+  void PlaceWindow();
+  void SaveOnClose();
 
-  void LoadSettings();
+  // The cube and its view from the settings file.
+  Shown LoadSettings();
   void SaveSettings();
 
-  void EndWalk();
-  bool Walking() const { return walk_.Active(); }
-  void ShowWalkPosition();
-  void ShowFinished();
-  // The screwdriver text and below it why the cube cannot be solved.
-  void ShowScrewdriver(const Cube& cube);
+  // Runs a command of the session once the turns being shown are done, and shows what it
+  // asks for: its turns, a cube drawn anew, the panel.
+  void Perform(const std::function<Shown()>& command);
+  void Show(const Shown& shown);
+  void ShowPanel();
   void AnnounceStep();
-
-  // Shows the turns after those still being shown; a speed 1..10 overrides the setting.
-  void Play(const std::vector<Turn>& turns, int speed = 0);
-  void NextFrame();
-  // Plays a command of the user's own, its twists named by centre colour.
-  void PlayColorCommand(const Command& command, int speed = 0);
-  // Shows the first step of a new walk, or "Finished!" when it has no twists.
-  void ShowWalkStart();
   void UpdateHistoryActions();
-  void CubeReplaced();
   void DescribePicture();
+  void NextFrame();
 
-  void Image1MouseDown(int x, int y);
-  void Image1MouseMove(int x, int y);
-  void Image1MouseUp(int x, int y);
+  void PictureMouseDown(int x, int y);
+  void PictureMouseMove(int x, int y);
+  void PictureMouseUp(int x, int y);
 
   const std::string settingsPath_;
-  SpeedDialog* Config = nullptr;
-  AboutBox* About = nullptr;
+  SpeedDialog* speedDialog_ = nullptr;
+  AboutBox* aboutBox_ = nullptr;
 
-  // Declared before Observer, which refers to it, so it is released after it.
-  std::unique_ptr<Cube> cube_;
-  std::unique_ptr<CubeView> Observer;
-  std::unique_ptr<Animation> Turns;
-  QTimer* FrameTimer = nullptr;
-  bool Dragging = false;
-  DragMeasure Drag;
+  Session session_;
+  // The cube on the picture: the session's cube but for the turns still being shown.
+  // Declared before the view, which refers to it, so it is released after it.
+  Cube shown_;
+  std::unique_ptr<CubeView> view_;
+  std::unique_ptr<Animation> animation_;
+  QTimer* frameTimer_ = nullptr;
+  bool dragging_ = false;
+  DragMeasure drag_;
   // The cube's square: in the window's pixels (drags) and in device pixels (drawing).
-  int PictureSide = kDesignedPictureSide;
-  int DevicePictureSide = kDesignedPictureSide;
-  Walk walk_;
-  History history_;
-  int LanguageCode = 0;
-  std::string ScrewdriverText;
-  std::string FinishedText;
-  std::string StepText;
+  int pictureSide_ = kDesignedPictureSide;
+  int devicePictureSide_ = kDesignedPictureSide;
+  int languageCode_ = 0;
 };

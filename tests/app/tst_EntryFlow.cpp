@@ -70,28 +70,28 @@ void TestEntryFlow::enteredCubeIsSolvedInTheMainWindow() {
     QTest::mouseClick(dialog.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
     driven = true;
   });
-  w.form.FileNewExecute();
+  w.form.EnterNewCube();
   QVERIFY(driven);
   QVERIFY(w.form.GetCube() == entered);
   QVERIFY(!w.form.GetCube().IsSolved());
   QVERIFY(QFile::exists(QString::fromStdString(w.settings())));
 
-  w.form.SolveExecute();
-  QVERIFY(w.form.NextButton->isEnabled());
+  w.form.Solve();
+  QVERIFY(w.form.nextButton->isEnabled());
   int steps = 0;
-  while (w.form.NextButton->isEnabled() && steps < 500) {
-    QTest::mouseClick(w.form.NextButton, Qt::LeftButton);
+  while (w.form.nextButton->isEnabled() && steps < 500) {
+    QTest::mouseClick(w.form.nextButton, Qt::LeftButton);
     ++steps;
   }
   const std::string_view finished =
       TextFor(MainCaptions(), "FinishedText", w.form.GetLanguageCode());
-  QCOMPARE(w.form.Label1->text(), QString::fromUtf8(finished.data(), finished.size()));
+  QCOMPARE(w.form.stepSentence->text(), QString::fromUtf8(finished.data(), finished.size()));
   QVERIFY(w.form.GetCube().IsSolved());
 }
 
 void TestEntryFlow::cancelLeavesTheCubeAsItWas() {
   MainWindowFixture w;
-  w.form.TwistExecute(2, true);
+  w.form.Twist(2, true);
   const Cube before = w.form.GetCube();
   bool driven = false;
   WhenEntryDialogOpens([&](EntryDialog& dialog) {
@@ -99,7 +99,7 @@ void TestEntryFlow::cancelLeavesTheCubeAsItWas() {
     QTest::mouseClick(dialog.findChild<QPushButton*>("CancelButton"), Qt::LeftButton);
     driven = true;
   });
-  w.form.FileNewExecute();
+  w.form.EnterNewCube();
   QVERIFY(driven);
   QVERIFY(w.form.GetCube() == before);
   QVERIFY(!QFile::exists(QString::fromStdString(w.settings())));

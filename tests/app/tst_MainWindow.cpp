@@ -124,8 +124,8 @@ class TestMainWindow : public QObject {
   }
   // A walk on a scrambled cube that needs a few twists.
   static void StartWalk(MainWindow& form, std::uint32_t seed = 7) {
-    form.GetCube() = ScrambledCube(seed);
-    form.SolveCube();
+    form.ReplaceCube(ScrambledCube(seed));
+    form.Solve();
   }
   // Rows of the language command and its code, one per language.
   static void AddLanguageRows() {
@@ -188,8 +188,9 @@ class TestMainWindow : public QObject {
     if (!settings.isEmpty()) WriteSettingsText(settings);
     auto program = Start();
     QVERIFY(QTest::qWaitForWindowActive(&program->form));
-    Cube& cube = program->form.GetCube();
+    Cube cube = program->form.GetCube();
     if (rotation >= 0) cube.RotateCube(rotation);
+    program->form.ReplaceCube(cube);
     Cube expected = cube;
     expected.TwistLayer(side, clockwise, 1);
 
@@ -203,26 +204,26 @@ class TestMainWindow : public QObject {
     auto program = Start();
     MainWindow& form = program->form;
     auto drag = [&](Qt::MouseButton button) {
-      form.ResetViewExecute();
-      QTest::mousePress(form.Image1, button, {}, QPoint(100, 100));
-      QTest::mouseMove(form.Image1, QPoint(130, 90));
-      QTest::mouseMove(form.Image1, QPoint(150, 110));
-      QTest::mouseRelease(form.Image1, button, {}, QPoint(150, 110));
-      return form.GetObserver().GetEye();
+      form.ResetView();
+      QTest::mousePress(form.picture, button, {}, QPoint(100, 100));
+      QTest::mouseMove(form.picture, QPoint(130, 90));
+      QTest::mouseMove(form.picture, QPoint(150, 110));
+      QTest::mouseRelease(form.picture, button, {}, QPoint(150, 110));
+      return form.GetView().GetEye();
     };
-    form.ResetViewExecute();
-    const Vector initial = form.GetObserver().GetEye();
+    form.ResetView();
+    const Vector initial = form.GetView().GetEye();
     const Vector left = drag(Qt::LeftButton);
     const Vector right = drag(Qt::RightButton);
     QVERIFY(!(left == initial));
     QVERIFY(left == right);
 
     // Moves without a held button leave the view alone; F7 restores it.
-    QTest::mouseMove(form.Image1, QPoint(20, 20));
-    QVERIFY(form.GetObserver().GetEye() == right);
+    QTest::mouseMove(form.picture, QPoint(20, 20));
+    QVERIFY(form.GetView().GetEye() == right);
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(&form, Qt::Key_F7);
-    QVERIFY(form.GetObserver().GetEye() == initial);
+    QVERIFY(form.GetView().GetEye() == initial);
   }
 
   // --- the solve run and its walk --------------------------------------------------------
@@ -238,10 +239,10 @@ class TestMainWindow : public QObject {
 
     QVERIFY(form.GetCube() == expected);
     QCOMPARE(form.GetCube().FindSideByColor(4), int(Side::Front));
-    QCOMPARE(form.Label1->text(), Caption("FinishedText", 100));
-    QVERIFY(form.Label2->isHidden());
-    QVERIFY(!form.PrevButton->isEnabled());
-    QVERIFY(!form.NextButton->isEnabled());
+    QCOMPARE(form.stepSentence->text(), Caption("FinishedText", 100));
+    QVERIFY(form.stepCounter->isHidden());
+    QVERIFY(!form.previousButton->isEnabled());
+    QVERIFY(!form.nextButton->isEnabled());
   }
 
   void walkGoesForwardAndBackThroughTheSolution_data() {
@@ -261,38 +262,38 @@ class TestMainWindow : public QObject {
     // The leading rotations have been played: the walk waits at the first twist.
     QCOMPARE(text[3 * form.GetStepIndex()], 'T');
     for (int i = 0; i < form.GetStepIndex(); ++i) QCOMPARE(text[3 * i], 'R');
-    QCOMPARE(form.Label2->text(), CounterLine(QString("Step 1 / %1").arg(n), form));
-    QCOMPARE(form.ProgressBar1->maximum(), n);
-    QCOMPARE(form.ProgressBar1->value(), 1);
-    QVERIFY(!form.PrevButton->isEnabled());
-    QVERIFY(form.NextButton->isEnabled());
+    QCOMPARE(form.stepCounter->text(), CounterLine(QString("Step 1 / %1").arg(n), form));
+    QCOMPARE(form.stepProgress->maximum(), n);
+    QCOMPARE(form.stepProgress->value(), 1);
+    QVERIFY(!form.previousButton->isEnabled());
+    QVERIFY(form.nextButton->isEnabled());
 
     for (int done = 0; done < n; ++done) {
-      QCOMPARE(form.Label2->text(), CounterLine(QString("Step %1 / %2").arg(done + 1).arg(n), form));
-      QCOMPARE(form.Label1->text(),
+      QCOMPARE(form.stepCounter->text(), CounterLine(QString("Step %1 / %2").arg(done + 1).arg(n), form));
+      QCOMPARE(form.stepSentence->text(),
                ToQString(DescribeStep(std::string_view(text).substr(3 * form.GetStepIndex(), 3),
                                       100, form.GetCube())));
       // Next then Previous puts every facelet back, half turns included.
       const Cube before = form.GetCube();
-      QTest::mouseClick(form.NextButton, Qt::LeftButton);
-      QVERIFY(form.PrevButton->isEnabled());
-      QTest::mouseClick(form.PrevButton, Qt::LeftButton);
+      QTest::mouseClick(form.nextButton, Qt::LeftButton);
+      QVERIFY(form.previousButton->isEnabled());
+      QTest::mouseClick(form.previousButton, Qt::LeftButton);
       QVERIFY(form.GetCube() == before);
-      QCOMPARE(form.PrevButton->isEnabled(), done > 0);
-      QTest::mouseClick(form.NextButton, Qt::LeftButton);
+      QCOMPARE(form.previousButton->isEnabled(), done > 0);
+      QTest::mouseClick(form.nextButton, Qt::LeftButton);
     }
 
     QVERIFY(form.GetCube().IsSolved());
-    QCOMPARE(form.Label1->text(), Caption("FinishedText", 100));
-    QVERIFY(form.Label2->isHidden());
-    QVERIFY(!form.NextButton->isEnabled());
-    QVERIFY(form.PrevButton->isEnabled());
-    QCOMPARE(form.ProgressBar1->value(), n);
+    QCOMPARE(form.stepSentence->text(), Caption("FinishedText", 100));
+    QVERIFY(form.stepCounter->isHidden());
+    QVERIFY(!form.nextButton->isEnabled());
+    QVERIFY(form.previousButton->isEnabled());
+    QCOMPARE(form.stepProgress->value(), n);
 
-    QTest::mouseClick(form.PrevButton, Qt::LeftButton);
-    QCOMPARE(form.Label2->text(), CounterLine(QString("Step %1 / %1").arg(n), form));
-    QVERIFY(form.Label2->isVisible());
-    QVERIFY(form.NextButton->isEnabled());
+    QTest::mouseClick(form.previousButton, Qt::LeftButton);
+    QCOMPARE(form.stepCounter->text(), CounterLine(QString("Step %1 / %1").arg(n), form));
+    QVERIFY(form.stepCounter->isVisible());
+    QVERIFY(form.nextButton->isEnabled());
     QVERIFY(!form.GetCube().IsSolved());
   }
 
@@ -310,25 +311,25 @@ class TestMainWindow : public QObject {
     const std::string cubeFile = (dir->path() + "/factory.cub").toStdString();
     WriteCubeFile(cubeFile, Cube());
     StartWalk(form);
-    QTest::mouseClick(form.NextButton, Qt::LeftButton);
-    QVERIFY(form.PrevButton->isEnabled());
+    QTest::mouseClick(form.nextButton, Qt::LeftButton);
+    QVERIFY(form.previousButton->isEnabled());
 
     if (command == "open") {
-      form.FileOpenAccept(cubeFile);
+      form.OpenCubeFileAt(cubeFile);
     } else {
       Action(form, command.toLatin1().constData())->trigger();
     }
 
     QVERIFY(errors.empty());
-    QVERIFY(!form.NextButton->isEnabled());
-    QVERIFY(!form.PrevButton->isEnabled());
-    QVERIFY(form.Label1->isHidden());
-    QVERIFY(form.Label2->isHidden());
-    QCOMPARE(form.ProgressBar1->value(), 0);
+    QVERIFY(!form.nextButton->isEnabled());
+    QVERIFY(!form.previousButton->isEnabled());
+    QVERIFY(form.stepSentence->isHidden());
+    QVERIFY(form.stepCounter->isHidden());
+    QCOMPARE(form.stepProgress->value(), 0);
     // The old steps are not replayed on the new cube.
     const Cube after = form.GetCube();
-    form.NextButtonClick();
-    form.PrevButtonClick();
+    form.Next();
+    form.Previous();
     QVERIFY(form.GetCube() == after);
   }
 
@@ -338,17 +339,17 @@ class TestMainWindow : public QObject {
     StartWalk(form);
     Cube broken;
     broken.GetSide(Side::Front).SetFacelet(4, 0);  // two white centres
-    form.GetCube() = broken;
+    form.ReplaceCube(broken);
 
-    form.SolveExecute();
+    form.Solve();
 
     QVERIFY(form.GetCube() == broken);
     // Below the screwdriver, why: here the colours are off before the centres are.
-    QCOMPARE(form.Label1->text(), Caption("ScrewdriverText", 100) + "\n" +
+    QCOMPARE(form.stepSentence->text(), Caption("ScrewdriverText", 100) + "\n" +
                                       "10 white facelets: every colour belongs on nine.");
-    QVERIFY(form.Label2->isHidden());
-    QVERIFY(!form.PrevButton->isEnabled());
-    QVERIFY(!form.NextButton->isEnabled());
+    QVERIFY(form.stepCounter->isHidden());
+    QVERIFY(!form.previousButton->isEnabled());
+    QVERIFY(!form.nextButton->isEnabled());
   }
 
   // --- languages -------------------------------------------------------------------------
@@ -359,24 +360,24 @@ class TestMainWindow : public QObject {
     Action(form, "FileNederlands")->trigger();
     StartWalk(form);
     const int n = CountTwists(form.GetSolutionText());
-    QTest::mouseClick(form.NextButton, Qt::LeftButton);
-    QTest::mouseClick(form.NextButton, Qt::LeftButton);
-    QCOMPARE(form.Label2->text(), CounterLine(QString("Stap 3 / %1").arg(n), form));
+    QTest::mouseClick(form.nextButton, Qt::LeftButton);
+    QTest::mouseClick(form.nextButton, Qt::LeftButton);
+    QCOMPARE(form.stepCounter->text(), CounterLine(QString("Stap 3 / %1").arg(n), form));
 
     Action(form, "FileEnglish")->trigger();
 
-    QCOMPARE(form.Label2->text(), CounterLine(QString("Step 3 / %1").arg(n), form));
+    QCOMPARE(form.stepCounter->text(), CounterLine(QString("Step 3 / %1").arg(n), form));
     const std::string step = form.GetSolutionText().substr(3 * form.GetStepIndex(), 3);
-    QCOMPARE(form.Label1->text(), ToQString(DescribeStep(step, 100, form.GetCube())));
-    QVERIFY(form.Label1->text() != ToQString(DescribeStep(step, 101, form.GetCube())));
+    QCOMPARE(form.stepSentence->text(), ToQString(DescribeStep(step, 100, form.GetCube())));
+    QVERIFY(form.stepSentence->text() != ToQString(DescribeStep(step, 101, form.GetCube())));
   }
 
   void finishedTextStaysInItsLanguage() {
     auto program = Start();
     MainWindow& form = program->form;
-    form.SolveCube();
+    form.Solve();
     Action(form, "FileNederlands")->trigger();
-    QCOMPARE(form.Label1->text(), Caption("FinishedText", 100));
+    QCOMPARE(form.stepSentence->text(), Caption("FinishedText", 100));
   }
 
   void checkMarkFollowsTheLanguage_data() {
@@ -439,16 +440,18 @@ class TestMainWindow : public QObject {
       } else if (name == "WindowTitle") {
         QCOMPARE(form.windowTitle(), expected + "1.53");
       } else if (name == "FinishedText") {
-        form.GetCube() = Cube();
-        form.SolveCube();
-        QCOMPARE(form.Label1->text(), expected);
+        form.ReplaceCube(Cube());
+        form.Solve();
+        QCOMPARE(form.stepSentence->text(), expected);
       } else if (name == "ScrewdriverText") {
-        form.GetCube().GetSide(Side::Top).SetFacelet(4, 1);
-        form.SolveCube();
-        QVERIFY(form.Label1->text().startsWith(expected + "\n"));
+        Cube broken = form.GetCube();
+        broken.GetSide(Side::Top).SetFacelet(4, 1);
+        form.ReplaceCube(broken);
+        form.Solve();
+        QVERIFY(form.stepSentence->text().startsWith(expected + "\n"));
       } else if (name == "StepText") {
         StartWalk(form);
-        QVERIFY(form.Label2->text().startsWith(expected + "1 / "));
+        QVERIFY(form.stepCounter->text().startsWith(expected + "1 / "));
       } else {
         QFAIL(qPrintable("no component for the caption row " + name));
       }
@@ -569,14 +572,14 @@ class TestMainWindow : public QObject {
 
     press(forward);
     QVERIFY(form.GetStepIndex() > first);
-    QVERIFY(form.PrevButton->isEnabled());
+    QVERIFY(form.previousButton->isEnabled());
     // With the focus on a button the keys still walk rather than press that button.
-    form.PrevButton->setFocus();
+    form.previousButton->setFocus();
     press(back);
     QCOMPARE(form.GetStepIndex(), first);
     QVERIFY(form.GetCube() == atFirst);
 
-    while (form.NextButton->isEnabled()) press(forward);
+    while (form.nextButton->isEnabled()) press(forward);
     QVERIFY(form.GetCube().IsSolved());
     press(forward);
     QVERIFY(form.GetCube().IsSolved());
@@ -588,7 +591,7 @@ class TestMainWindow : public QObject {
     MainWindow& form = program->form;
     QCOMPARE(form.windowTitle(), QString("Rotix Version 1.53"));
     QVERIFY(form.GetCube() == Cube());
-    QCOMPARE(form.GetObserver().GetSpeed(), 3);
+    QCOMPARE(form.GetView().GetSpeed(), 3);
     QCOMPARE(program->config.TrackBar1->value(), 5);
     QVERIFY(!QFile::exists(QString::fromStdString(SettingsFile())));
 
@@ -602,7 +605,7 @@ class TestMainWindow : public QObject {
                                            "[System]", "Speed=5"}));
     // The second start animates at the speed written.
     Program second(SettingsFile());
-    QCOMPARE(second.form.GetObserver().GetSpeed(), 5);
+    QCOMPARE(second.form.GetView().GetSpeed(), 5);
   }
 
   void storedValuesAreReadAndWrittenBack_data() {
@@ -643,7 +646,7 @@ class TestMainWindow : public QObject {
     WriteSettingsText(settings);
     auto program = Start();
     MainWindow& form = program->form;
-    QCOMPARE(form.GetObserver().GetSpeed(), cubeSpeed);
+    QCOMPARE(form.GetView().GetSpeed(), cubeSpeed);
     QCOMPARE(program->config.TrackBar1->value(), sliderSpeed);
     QCOMPARE(form.windowTitle(), title);
     QVERIFY(form.GetCube().IsSolved());
@@ -665,7 +668,7 @@ class TestMainWindow : public QObject {
     const std::string path = (dir->path() + "/blocker/rotix.INI").toStdString();
     Program program(path);
     program.form.show();
-    program.form.GetCube() = ScrambledCube(3);
+    program.form.ReplaceCube(ScrambledCube(3));
 
     // A command that writes reports the error through the error display and goes on.
     Action(program.form, "FileResetColors")->trigger();
@@ -685,19 +688,19 @@ class TestMainWindow : public QObject {
     MainWindow& form = program->form;
     const Cube stored = form.GetCube();
     Action(form, "FileNederlands")->trigger();
-    form.TwistExecute(0, true);
-    form.GetObserver().RotateView(30, 10);
-    const Vector defaultEye = Program(SettingsFile()).form.GetObserver().GetEye();
+    form.Twist(0, true);
+    form.GetView().RotateView(30, 10);
+    const Vector defaultEye = Program(SettingsFile()).form.GetView().GetEye();
 
     Action(form, "FileReset")->trigger();
 
     QVERIFY(form.GetCube() == stored);
     QCOMPARE(form.GetLanguageCode(), 101);
-    QVERIFY(form.GetObserver().GetEye() == defaultEye);
+    QVERIFY(form.GetView().GetEye() == defaultEye);
 
     // Reset Colors stores the factory arrangement, which Reset then builds.
     Action(form, "FileResetColors")->trigger();
-    form.TwistExecute(2, false);
+    form.Twist(2, false);
     Action(form, "FileReset")->trigger();
     QVERIFY(form.GetCube() == Cube());
     QVERIFY(SettingsLines().contains("TopColor=0"));
@@ -718,7 +721,7 @@ class TestMainWindow : public QObject {
     });
     Action(form, "FileConfig")->trigger();
     QCOMPARE(title, QString("Animatie Snelheid"));
-    QCOMPARE(form.GetObserver().GetSpeed(), 8);
+    QCOMPARE(form.GetView().GetSpeed(), 8);
 
     QTimer::singleShot(0, &form, [&] {
       program->config.TrackBar1->setValue(2);
@@ -726,7 +729,7 @@ class TestMainWindow : public QObject {
     });
     Action(form, "FileConfig")->trigger();
     QCOMPARE(program->config.TrackBar1->value(), 8);
-    QCOMPARE(form.GetObserver().GetSpeed(), 8);
+    QCOMPARE(form.GetView().GetSpeed(), 8);
     QVERIFY(!QFile::exists(QString::fromStdString(SettingsFile())));
   }
 
@@ -742,7 +745,7 @@ class TestMainWindow : public QObject {
     });
     Action(form, "FileNew")->trigger();
     QVERIFY(form.GetCube() == before);
-    QVERIFY(form.NextButton->isEnabled());
+    QVERIFY(form.nextButton->isEnabled());
     QVERIFY(!QFile::exists(QString::fromStdString(SettingsFile())));
   }
 
@@ -767,7 +770,7 @@ class TestMainWindow : public QObject {
 
     const Cube& cube = form.GetCube();
     QVERIFY(cube.IsSolved());
-    QVERIFY(!form.NextButton->isEnabled());
+    QVERIFY(!form.nextButton->isEnabled());
     const QStringList lines = SettingsLines();
     const char* keys[] = {"TopColor", "BottomColor", "LeftColor",
                           "FrontColor", "RightColor", "BackColor"};
@@ -788,7 +791,7 @@ class TestMainWindow : public QObject {
     QTest::keyClick(&form, Qt::Key_F1);
     // The key returns at once; the frames follow from the timer while events go on.
     QVERIFY(form.Animating());
-    QTRY_VERIFY(form.GetObserver().GetTurnAngle() >= 5);
+    QTRY_VERIFY(form.GetView().GetTurnAngle() >= 5);
     QVERIFY(form.Animating());
 
     QTest::keyClick(&form, Qt::Key_F3);
@@ -796,14 +799,14 @@ class TestMainWindow : public QObject {
     // description, written as each turn lands, already tells of it.
     Cube white;
     white.TwistLayer(Side::Top, 1, 1);
-    QCOMPARE(form.Image1->accessibleDescription(), ToQString(DescribeCube(white, 100)));
+    QCOMPARE(form.picture->accessibleDescription(), ToQString(DescribeCube(white, 100)));
     QVERIFY(form.Animating());
 
     Cube both = white;
     both.TwistLayer(Side::Left, 1, 1);
     QTRY_VERIFY_WITH_TIMEOUT(!form.Animating(), 5000);
     QVERIFY(form.GetCube() == both);
-    QCOMPARE(form.GetObserver().GetTurnAngle(), 0);
+    QCOMPARE(form.GetView().GetTurnAngle(), 0);
   }
 
   void aBurstOfKeysLeavesTheCubeOfAllOfThemAndNothingToReplay() {
@@ -831,13 +834,13 @@ class TestMainWindow : public QObject {
     Walk model = walk;
     for (int k = 0; k < 3; ++k) {
       for (Turn turn : model.Forward()) ApplyTurn(expected, turn);
-      QTest::mouseClick(form.NextButton, Qt::LeftButton);
+      QTest::mouseClick(form.nextButton, Qt::LeftButton);
     }
     for (Turn turn : model.Back()) ApplyTurn(expected, turn);
-    QTest::mouseClick(form.PrevButton, Qt::LeftButton);
-    QCOMPARE(form.Label2->text(), CounterLine(QString("Step 3 / %1").arg(walk.TwistCount()), form));
+    QTest::mouseClick(form.previousButton, Qt::LeftButton);
+    QCOMPARE(form.stepCounter->text(), CounterLine(QString("Step 3 / %1").arg(walk.TwistCount()), form));
     // The sentence describes the cube as it will stand, not the one still turning.
-    QCOMPARE(form.Label1->text(),
+    QCOMPARE(form.stepSentence->text(),
              ToQString(DescribeStep(walk.CurrentStep(), 100, expected)));
     QVERIFY(form.GetCube() == expected);
   }
@@ -867,31 +870,31 @@ class TestMainWindow : public QObject {
     QCOMPARE(client->size(), QSize(296, 433));
     QCOMPARE(form.minimumSize(), form.size());
     const std::pair<QWidget*, QRect> designed[] = {
-        {form.Image1, QRect(16, 8, 265, 250)},       {form.MouseDrag, QRect(16, 264, 273, 33)},
-        {form.Panel1, QRect(16, 296, 265, 129)},     {form.Label2, QRect(8, 16, 249, 18)},
-        {form.Label1, QRect(8, 40, 249, 30)},        {form.PrevButton, QRect(14, 72, 91, 25)},
-        {form.NextButton, QRect(160, 72, 89, 25)},   {form.ProgressBar1, QRect(16, 104, 233, 16)},
+        {form.picture, QRect(16, 8, 265, 250)},       {form.dragHint, QRect(16, 264, 273, 33)},
+        {form.stepPanel, QRect(16, 296, 265, 129)},     {form.stepCounter, QRect(8, 16, 249, 18)},
+        {form.stepSentence, QRect(8, 40, 249, 30)},        {form.previousButton, QRect(14, 72, 91, 25)},
+        {form.nextButton, QRect(160, 72, 89, 25)},   {form.stepProgress, QRect(16, 104, 233, 16)},
     };
     for (const auto& [widget, rect] : designed) {
       QCOMPARE(widget->geometry(), rect);
     }
-    QCOMPARE(form.GetObserver().GetSide(), 250);
-    QCOMPARE(form.Image1->Image().size(), QSize(265, 250));
+    QCOMPARE(form.GetView().GetSide(), 250);
+    QCOMPARE(form.picture->Image().size(), QSize(265, 250));
 
     form.resize(form.width() * 2, form.height() + client->height());
     QTRY_COMPARE(client->size(), QSize(592, 866));
-    const int side = form.Image1->height();
+    const int side = form.picture->height();
     QVERIFY(side > 400);
-    QCOMPARE(form.Image1->width(), side + 15);
-    QCOMPARE(form.GetObserver().GetSide(), side);
-    QCOMPARE(form.Image1->Image().size(), QSize(side + 15, side));
-    QCOMPARE(form.Panel1->size(), QSize(265, 129));
-    QCOMPARE(form.Panel1->y(), form.Image1->y() + side + 38);
+    QCOMPARE(form.picture->width(), side + 15);
+    QCOMPARE(form.GetView().GetSide(), side);
+    QCOMPARE(form.picture->Image().size(), QSize(side + 15, side));
+    QCOMPARE(form.stepPanel->size(), QSize(265, 129));
+    QCOMPARE(form.stepPanel->y(), form.picture->y() + side + 38);
     // The cube fills the larger square: drawn for it, not stretched from 250 pixels.
     ReferencePicture expected(side);
     for (const QPoint& probe : {QPoint(side / 2, side / 10), QPoint(side / 3, side * 3 / 5),
                                 QPoint(side * 3 / 4, side / 2), QPoint(side - 2, side - 2)}) {
-      QCOMPARE(form.Image1->Image().pixel(probe), expected.Image().pixel(probe));
+      QCOMPARE(form.picture->Image().pixel(probe), expected.Image().pixel(probe));
     }
   }
 
@@ -900,15 +903,15 @@ class TestMainWindow : public QObject {
     MainWindow& form = program->form;
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto drag = [&](int scale) {
-      form.ResetViewExecute();
-      QTest::mousePress(form.Image1, Qt::LeftButton, {}, QPoint(100, 100) * scale);
-      for (int k = 1; k <= 30; ++k) QTest::mouseMove(form.Image1, QPoint(100 + k, 100 - k / 2) * scale);
-      QTest::mouseRelease(form.Image1, Qt::LeftButton, {}, QPoint(130, 85) * scale);
-      return form.GetObserver().GetEye();
+      form.ResetView();
+      QTest::mousePress(form.picture, Qt::LeftButton, {}, QPoint(100, 100) * scale);
+      for (int k = 1; k <= 30; ++k) QTest::mouseMove(form.picture, QPoint(100 + k, 100 - k / 2) * scale);
+      QTest::mouseRelease(form.picture, Qt::LeftButton, {}, QPoint(130, 85) * scale);
+      return form.GetView().GetEye();
     };
     const Vector atDesigned = drag(1);
     form.resize(form.width() + 250, form.height() + 250);
-    QTRY_COMPARE(form.Image1->height(), 500);
+    QTRY_COMPARE(form.picture->height(), 500);
     QVERIFY(drag(2) == atDesigned);
   }
 
@@ -922,7 +925,7 @@ class TestMainWindow : public QObject {
     QAction* redo = Action(form, "Redo");
     QVERIFY(!undo->isEnabled());
     QVERIFY(!redo->isEnabled());
-    form.GetCube() = ScrambledCube(5);
+    form.ReplaceCube(ScrambledCube(5));
     std::vector<Cube> states = {form.GetCube()};
     const std::pair<int, Qt::KeyboardModifiers> keys[] = {
         {Qt::Key_F1, {}}, {Qt::Key_F3, Qt::ShiftModifier}, {Qt::Key_F6, {}}, {Qt::Key_F2, {}}};
@@ -953,19 +956,19 @@ class TestMainWindow : public QObject {
   void undoFindsTheLayerByItsCentreAfterTheCubeTurnedAndEndsAWalk() {
     auto program = Start();
     MainWindow& form = program->form;
-    form.GetCube() = ScrambledCube(7);
+    form.ReplaceCube(ScrambledCube(7));
     const Cube scrambled = form.GetCube();
-    form.TwistExecute(0, true);  // white
-    form.SolveCube();            // whole-cube turns, then a walk
-    QVERIFY(form.NextButton->isEnabled());
+    form.Twist(0, true);  // white
+    form.Solve();            // whole-cube turns, then a walk
+    QVERIFY(form.nextButton->isEnabled());
     Cube expected = form.GetCube();
     expected.TwistLayer(expected.FindSideByColor(0), 0, 1);
 
     Action(form, "Undo")->trigger();
 
     QVERIFY(form.GetCube() == expected);
-    QVERIFY(!form.NextButton->isEnabled());
-    QVERIFY(form.Label1->isHidden());
+    QVERIFY(!form.nextButton->isEnabled());
+    QVERIFY(form.stepSentence->isHidden());
     // The cube is the scrambled one, seen from another side.
     Cube turned = scrambled;
     bool found = false;
@@ -994,13 +997,13 @@ class TestMainWindow : public QObject {
     MainWindow& form = program->form;
     const std::string cubeFile = (dir->path() + "/scrambled.cub").toStdString();
     WriteCubeFile(cubeFile, ScrambledCube(9));
-    form.TwistExecute(2, true);
-    form.TwistExecute(3, false);
+    form.Twist(2, true);
+    form.Twist(3, false);
     Action(form, "Undo")->trigger();
     QVERIFY(Action(form, "Redo")->isEnabled());
 
     if (command == "open") {
-      form.FileOpenAccept(cubeFile);
+      form.OpenCubeFileAt(cubeFile);
     } else {
       Action(form, command.toLatin1().constData())->trigger();
     }
@@ -1008,8 +1011,8 @@ class TestMainWindow : public QObject {
     QVERIFY(!Action(form, "Undo")->isEnabled());
     QVERIFY(!Action(form, "Redo")->isEnabled());
     const Cube replaced = form.GetCube();
-    form.UndoExecute();
-    form.RedoExecute();
+    form.Undo();
+    form.Redo();
     QVERIFY(form.GetCube() == replaced);
   }
 
@@ -1035,7 +1038,7 @@ class TestMainWindow : public QObject {
       QCOMPARE(second.form.size(), QSize(520, 700));
       second.form.show();
       QVERIFY(QTest::qWaitForWindowExposed(&second.form));
-      QTRY_VERIFY(second.form.Image1->height() > 250);
+      QTRY_VERIFY(second.form.picture->height() > 250);
       second.form.showMaximized();
       QTRY_VERIFY(second.form.isMaximized());
       second.form.close();
@@ -1072,7 +1075,7 @@ class TestMainWindow : public QObject {
       auto* widget = form.findChild<QWidget*>(ToQString(row.component));
       QCOMPARE(widget->accessibleDescription(), ToQString(Pick(row.texts, code)));
     }
-    QCOMPARE(QAccessible::queryAccessibleInterface(form.Image1)->text(QAccessible::Description),
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.picture)->text(QAccessible::Description),
              ToQString(DescribeCube(form.GetCube(), code)));
   }
 
@@ -1087,22 +1090,22 @@ class TestMainWindow : public QObject {
     const auto previous = QAccessible::installUpdateHandler(&RecordAccessibleEvent);
     const auto announcements = [&] {
       return std::count(g_accessibleEvents.begin(), g_accessibleEvents.end(),
-                        std::pair<QObject*, QAccessible::Event>(form.Label1, QAccessible::NameChanged));
+                        std::pair<QObject*, QAccessible::Event>(form.stepSentence, QAccessible::NameChanged));
     };
     const auto spoken = [&] {
-      return QAccessible::queryAccessibleInterface(form.Label1)->text(QAccessible::Name);
+      return QAccessible::queryAccessibleInterface(form.stepSentence)->text(QAccessible::Name);
     };
 
     const QString first = spoken();
-    QTest::mouseClick(form.NextButton, Qt::LeftButton);
+    QTest::mouseClick(form.nextButton, Qt::LeftButton);
     const QString second = spoken();
     const auto afterNext = announcements();
-    QTest::mouseClick(form.PrevButton, Qt::LeftButton);
+    QTest::mouseClick(form.previousButton, Qt::LeftButton);
     const auto afterPrev = announcements();
     QAccessible::installUpdateHandler(previous);
     QAccessible::setActive(false);
 
-    QCOMPARE(first, form.Label1->text());
+    QCOMPARE(first, form.stepSentence->text());
     QVERIFY(second != first);
     QCOMPARE(spoken(), first);
     if (!eventsFlow) QSKIP("this platform has no accessibility bridge to deliver events to");
@@ -1116,13 +1119,13 @@ class TestMainWindow : public QObject {
     auto program = Start();
     MainWindow& form = program->form;
     const Cube scrambled = ScrambledCube(11);
-    form.GetCube() = scrambled;
+    form.ReplaceCube(scrambled);
     const std::string path = (dir->path() + "/saved.cub").toStdString();
-    form.FileSaveAccept(path);
+    form.SaveCubeFileAt(path);
     Action(form, "FileReset")->trigger();
     QVERIFY(form.GetCube() == Cube());
 
-    form.FileOpenAccept(path);
+    form.OpenCubeFileAt(path);
 
     QVERIFY(form.GetCube() == scrambled);
   }
@@ -1148,12 +1151,12 @@ class TestMainWindow : public QObject {
     StartWalk(form);
     const Cube before = form.GetCube();
 
-    RunGuarded([&] { form.FileOpenAccept(path.toStdString()); });
+    RunGuarded([&] { form.OpenCubeFileAt(path.toStdString()); });
 
     QCOMPARE(errors.size(), std::size_t(1));
     QVERIFY2(QString::fromStdString(errors[0]).startsWith(message), errors[0].c_str());
     QVERIFY(form.GetCube() == before);
-    QVERIFY(form.NextButton->isEnabled());
+    QVERIFY(form.nextButton->isEnabled());
   }
 
   // --- notation, facelet strings, fewest twists ------------------------------------------
@@ -1189,7 +1192,7 @@ class TestMainWindow : public QObject {
   void copyCubeAndPasteCubeRoundTripAndARefusedPasteChangesNothing() {
     auto program = Start();
     MainWindow& form = program->form;
-    form.GetCube() = ScrambledCube(31);
+    form.ReplaceCube(ScrambledCube(31));
     Action(form, "FileCopyCube")->trigger();
     const QString copied = QGuiApplication::clipboard()->text();
     QCOMPARE(copied.size(), 54);
@@ -1210,7 +1213,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(errors.size(), std::size_t{1});
     QCOMPARE(errors[0], std::string("a facelet string has 54 letters, this one has 53"));
     QVERIFY(form.GetCube() == before);
-    QVERIFY2(form.NextButton->isEnabled(), "a refused paste leaves the walk going");
+    QVERIFY2(form.nextButton->isEnabled(), "a refused paste leaves the walk going");
     // The refusal is said in the window's language.
     Action(form, "FileNederlands")->trigger();
     Action(form, "FilePasteCube")->trigger();
@@ -1227,11 +1230,11 @@ class TestMainWindow : public QObject {
     StartWalk(form);
     emit solveMenu->aboutToShow();
     QVERIFY(Action(form, "SolveCopySolution")->isEnabled());
-    QTest::mouseClick(form.NextButton, Qt::LeftButton);
+    QTest::mouseClick(form.nextButton, Qt::LeftButton);
     Action(form, "SolveCopySolution")->trigger();
     const std::string rest = form.GetSolutionText().substr(3 * form.GetStepIndex());
     QCOMPARE(QGuiApplication::clipboard()->text(), ToQString(StepsToNotation(rest)));
-    QVERIFY(QGuiApplication::clipboard()->text().startsWith(form.Label2->text().section(" · ", 1)));
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(form.stepCounter->text().section(" · ", 1)));
   }
 
   // Shift+F12 walks a short solution of face turns only, to "Finished!".
@@ -1239,26 +1242,28 @@ class TestMainWindow : public QObject {
     auto program = Start();
     MainWindow& form = program->form;
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.GetCube() = ScrambledCube(19);
+    form.ReplaceCube(ScrambledCube(19));
     QTest::keyClick(&form, Qt::Key_F12, Qt::ShiftModifier);
     const std::string steps = form.GetSolutionText();
     QVERIFY(!steps.empty());
     QVERIFY(steps.size() / 3 <= 21);
     for (std::size_t i = 0; i < steps.size(); i += 3) QCOMPARE(steps[i], 'T');
-    QVERIFY(form.NextButton->isEnabled());
+    QVERIFY(form.nextButton->isEnabled());
     for (std::size_t k = 0; k < steps.size() / 3; ++k) {
-      QTest::mouseClick(form.NextButton, Qt::LeftButton);
+      QTest::mouseClick(form.nextButton, Qt::LeftButton);
     }
     QVERIFY(form.GetCube().IsSolved());
-    QCOMPARE(form.Label1->text(), Caption("FinishedText", 100));
-    QVERIFY(!form.NextButton->isEnabled());
+    QCOMPARE(form.stepSentence->text(), Caption("FinishedText", 100));
+    QVERIFY(!form.nextButton->isEnabled());
 
     // A cube that cannot be solved gets the screwdriver and its reason instead.
-    form.GetCube().GetSide(Side::Front).SetFacelet(1, Side::Top);
-    form.GetCube().GetSide(Side::Top).SetFacelet(7, Side::Front);
+    Cube flipped = form.GetCube();
+    flipped.GetSide(Side::Front).SetFacelet(1, Side::Top);
+    flipped.GetSide(Side::Top).SetFacelet(7, Side::Front);
+    form.ReplaceCube(flipped);
     QTest::keyClick(&form, Qt::Key_F12, Qt::ShiftModifier);
-    QVERIFY(form.Label1->text().startsWith(Caption("ScrewdriverText", 100) + "\n"));
-    QVERIFY(!form.NextButton->isEnabled());
+    QVERIFY(form.stepSentence->text().startsWith(Caption("ScrewdriverText", 100) + "\n"));
+    QVERIFY(!form.nextButton->isEnabled());
   }
 
   // Ctrl+R scrambles at the fastest speed; one Undo takes the whole scramble back.
@@ -1266,11 +1271,11 @@ class TestMainWindow : public QObject {
     auto program = Start();
     MainWindow& form = program->form;
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.GetObserver().SetSpeed(2);
+    form.GetView().SetSpeed(2);
     QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
-    QTRY_COMPARE(form.GetObserver().GetSpeed(), 10);
+    QTRY_COMPARE(form.GetView().GetSpeed(), 10);
     QVERIFY(!form.GetCube().IsSolved());
-    QCOMPARE(form.GetObserver().GetSpeed(), 2);
+    QCOMPARE(form.GetView().GetSpeed(), 2);
     Action(form, "Undo")->trigger();
     QVERIFY(form.GetCube().IsSolved());
   }

@@ -28,11 +28,11 @@ const TableCase kTables[] = {
       "TwistWhite",      "TwistWhiteCCW", "TwistYellow",     "TwistYellowCCW", "TwistRed",
       "TwistRedCCW",     "TwistBlue",     "TwistBlueCCW",    "TwistOrange",    "TwistOrangeCCW",
       "TwistGreen",      "TwistGreenCCW", "SolveMenu",       "Solve",          "ViewMenu",
-      "ResetView",       "HelpMenu",      "HelpAbout",       "MouseDrag",      "PrevButton",
-      "NextButton",      "WindowTitle",   "ScrewdriverText", "FinishedText",   "StepText"}},
+      "ResetView",       "HelpMenu",      "HelpAbout",       "dragHint",      "previousButton",
+      "nextButton",      "WindowTitle",   "ScrewdriverText", "FinishedText",   "StepText"}},
     {"MainHints", MainHints, {"FileNew",         "FileOpen",       "FileSave",     "FileReset",
                               "FileResetColors", "FileConfig",     "FileLanguage", "FileExit",
-                              "PrevButton",      "NextButton",
+                              "previousButton",      "nextButton",
                               "TwistWhite",      "TwistWhiteCCW",  "TwistYellow",  "TwistYellowCCW",
                               "TwistRed",        "TwistRedCCW",    "TwistBlue",    "TwistBlueCCW",
                               "TwistOrange",     "TwistOrangeCCW", "TwistGreen",   "TwistGreenCCW",
@@ -80,7 +80,7 @@ TEST(TextTables, TextForPicksTheColumnOfTheCodeAndEnglishForOthers) {
 }
 
 TEST(TextTables, KeepTheTextsExactlyAsWritten) {
-  EXPECT_EQ(TextFor(MainCaptions(), "NextButton", kFrenchCode), "Suivant ");
+  EXPECT_EQ(TextFor(MainCaptions(), "nextButton", kFrenchCode), "Suivant ");
   EXPECT_EQ(TextFor(MainCaptions(), "FileResetColors", kFrenchCode), "Réinitialiser les &Couleurs");
   EXPECT_EQ(TextFor(MainHints(), "TwistBlueCCW", kItalianCode),
             "Gira il lato blue in senso antiorario");
