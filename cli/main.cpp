@@ -63,7 +63,8 @@ constexpr const char* kUsage =
     "      FILE holds one facelet string per line; prints one line per input line, in\n"
     "      the same order: the solution, an empty line for a solved cube, or '!' and the\n"
     "      reason for a line that cannot be solved (an empty line or a text that is not\n"
-    "      a facelet string included). Uses every core of the machine.\n"
+    "      a facelet string included; a line of over 1024 bytes is too long). Reads and\n"
+    "      answers 2048 lines at a time, using every core of the machine.\n"
     "  rotix-cli apply [--facelets] FILE MOVES\n"
     "      Print the cube file of the cube after the moves: step text (T0+R2+T32) or\n"
     "      notation (\"R U R' U'\"). --facelets prints the facelet string instead.\n"
@@ -84,7 +85,8 @@ constexpr const char* kUsage =
     "  rotix-cli --help | --version\n"
     "Wherever a cube is read, FILE may hold a cube file or a facelet string.\n"
     "Options take their value as --option VALUE or --option=VALUE.\n"
-    "Exit codes: 0 done, 1 the cube cannot be solved, 2 wrong use or a refused file.\n";
+    "Exit codes: 0 done, 1 the cube cannot be solved, 2 wrong use, a refused file,\n"
+    "output that could not be written or memory running out.\n";
 
 constexpr const char* kColorNames[6] = {"white", "yellow", "red", "blue", "orange", "green"};
 constexpr std::size_t kMaxInput = 1 << 20;

@@ -1,5 +1,7 @@
 #include "notation/Facelets.h"
 
+#include "notation/ShownCharacter.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -35,28 +37,6 @@ std::vector<std::string_view> Characters(std::string_view text) {
     }
   }
   return characters;
-}
-
-// A refused letter as a message shows it: a printable character as it is; control
-// characters and bytes that are not UTF-8 as \xHH, at most four of them.
-std::string Shown(std::string_view character) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(character[i]); };
-  const bool printableAscii = character.size() == 1 && byte(0) >= 0x20 && byte(0) != 0x7F;
-  const bool wellFormed = character.size() >= 2 && character.size() <= 4 && byte(0) >= 0xC2 &&
-                          byte(0) < 0xF5 && character.size() == (byte(0) < 0xE0   ? 2u
-                                                                 : byte(0) < 0xF0 ? 3u
-                                                                                  : 4u) &&
-                          !(byte(0) == 0xC2 && byte(1) < 0xA0);  // C1 controls
-  if (printableAscii || wellFormed) return std::string(character);
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string shown;
-  for (std::size_t i = 0; i < character.size() && i < 4; ++i) {
-    shown += "\\x";
-    shown += kHex[byte(i) >> 4];
-    shown += kHex[byte(i) & 15];
-  }
-  if (character.size() > 4) shown += "…";
-  return shown;
 }
 
 }  // namespace
@@ -104,7 +84,7 @@ void ParseFaceletString(std::string_view text, Cube& cube) {
         characters[i].size() == 1 ? kFaceLetters.find(characters[i][0]) : std::string_view::npos;
     if (face == std::string_view::npos) {
       const std::string place = std::to_string(i + 1);
-      const std::string found = Shown(characters[i]);
+      const std::string found = ShownCharacter(characters[i]);
       throw FaceletError("a facelet string has only the letters U R F D L B, letter " + place +
                              " is '" + found + "'",
                          "letter", place, found);

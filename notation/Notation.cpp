@@ -1,5 +1,7 @@
 #include "notation/Notation.h"
 
+#include "notation/ShownCharacter.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -17,8 +19,9 @@ bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) 
   std::size_t end = pos + 1;
   while (end < text.size() && IsContinuationByte(text[end])) ++end;
   const std::string found(text.substr(pos, end - pos));
+  // The message may go to a terminal: control characters and stray bytes shown escaped.
   throw NotationError("cannot read the moves at column " + std::to_string(column) + ": '" +
-                          found + "'",
+                          ShownCharacter(found) + "'",
                       column, found);
 }
 
@@ -143,8 +146,10 @@ std::vector<Move> MovesFromSteps(std::string_view steps) {
     }
     if (!move) {
       const int column = static_cast<int>(i) + 1;
+      std::string shown;
+      for (const char c : step) shown += ShownCharacter(std::string_view(&c, 1));
       throw NotationError("cannot read the steps at column " + std::to_string(column) + ": '" +
-                              std::string(step) + "'",
+                              shown + "'",
                           column, std::string(step));
     }
     moves.push_back(*move);

@@ -91,6 +91,8 @@ TEST_F(CliAbuseTest, EachAbuseGivesItsExitCodeAndMessage) {
   WriteFile(dir_ / "escape.txt", "\x1b]0;owned\x07\x1b[2J\r\n");
   WriteFile(dir_ / "nul.txt", WithNul() + "\n");
   WriteFile(dir_ / "long.txt", std::string(1000000, 'U'));
+  // 53 letters, then one "character" of a million stray continuation bytes.
+  WriteFile(dir_ / "stray.txt", std::string(kSolved).substr(0, 53) + "U" + std::string(1000000, '\x80'));
   WriteFile(dir_ / "batch.txt", std::string("\xEF\xBB\xBF") + kSolved + "\n" +
                                     std::string(5000, 'U') + "\n" + WithNul() + "\n" + kSolved +
                                     "\n");
@@ -144,12 +146,18 @@ TEST_F(CliAbuseTest, EachAbuseGivesItsExitCodeAndMessage) {
        "one has 14) nor a cube file ('\\x1b]0;owned\\x07\\x1b[2J' is not a valid integer "
        "value)\n",
        ""},
+      {"a million stray bytes in one letter", "", "cli solve stray.txt", 2,
+       "rotix-cli: a facelet string has only the letters U R F D L B, letter 54 is "
+       "'\\x55\\x80\\x80\\x80…'\n",
+       ""},
       {"NUL in a facelet string", "", "cli solve nul.txt", 2,
        "rotix-cli: a facelet string has only the letters U R F D L B, letter 4 is '\\x00'\n", ""},
       {"escapes in an argument", "", "cli solve --lang $'\\e[2J' c.cub", 2,
        "rotix-cli: unknown language '\\x1b[2J' (en, nl, fr, it or 100 to 103)\n"
        "Try 'rotix-cli --help'.\n",
        ""},
+      {"escape in moves", "", "cli apply c.cub $'R \\e[2J'", 2,
+       "rotix-cli: cannot read the moves at column 3: '\\x1b'\nTry 'rotix-cli --help'.\n", ""},
       {"long argument", "", "cli " + std::string(5000, 'x'), 2,
        "rotix-cli: unknown command '" + std::string(40, 'x') + "'…\nTry 'rotix-cli --help'.\n",
        ""},
