@@ -12,11 +12,11 @@ trap 'rm -rf "$work"' EXIT
 command -v /usr/bin/time >/dev/null || { echo "needs GNU time (Debian package 'time')" >&2; exit 2; }
 
 head -c $((10 * 1024 * 1024)) /dev/zero | tr '\0' '\n' > "$work/newlines-10MB"
-yes 'this is not a facelet string, nor is it anything else a cube could be' |
+# yes ends by a broken pipe once head has enough.
+(yes 'this is not a facelet string, nor is it anything else a cube could be' || true) |
   head -c $((10 * 1024 * 1024)) > "$work/junk-10MB"
 truncate -s 1G "$work/sparse-1GiB"
-for seed in $(seq 1 2000); do "$cli" scramble --random-state --seed "$seed" --facelets; done \
-  > "$work/cubes-2000" 2>/dev/null || true
+for seed in $(seq 1 2000); do "$cli" scramble --seed "$seed" --facelets; done > "$work/cubes-2000"
 
 median() { sort -n | sed -n 2p; }
 status=0
@@ -28,7 +28,8 @@ for input in newlines-10MB junk-10MB sparse-1GiB cubes-2000; do
     for run in 1 2 3; do
       /usr/bin/time -f '%M %e' -o "$work/time" "$cli" solve --batch $solver "$work/$input" \
         >/dev/null || true
-      read -r kb seconds < "$work/time"
+      # The last line: GNU time puts a line about the exit status before it.
+      read -r kb seconds < <(tail -1 "$work/time")
       peaks+=("$kb") times+=("$seconds")
     done
     kb=$(printf '%s\n' "${peaks[@]}" | median)

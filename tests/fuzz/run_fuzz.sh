@@ -4,7 +4,7 @@
 # Usage: run_fuzz.sh [BUILD_TESTS_FUZZ_DIR] [SECONDS]   e.g. run_fuzz.sh build/tests/fuzz 300
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-bin=${1:-$here/../../build/tests/fuzz}
+bin=$(cd "${1:-$here/../../build/tests/fuzz}" && pwd)
 seconds=${2:-60}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
