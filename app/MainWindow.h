@@ -10,7 +10,8 @@
 #include "app/DragMeasure.h"
 #include "session/Session.h"
 #include "model/Cube.h"
-#include "notation/Move.h"
+#include "notation/StepText.h"
+#include "model/Move.h"
 #include "view/Animation.h"
 #include "view/CubeView.h"
 
@@ -82,9 +83,10 @@ class MainWindow : public QMainWindow {
   const Cube& GetCube();
   CubeView& GetView() { return *view_; }
   int GetLanguageCode() const { return languageCode_; }
-  const std::string& GetSolutionText() const { return session_.GetWalk().Steps(); }
-  int GetStepIndex() const { return session_.GetWalk().StepIndex(); }
   const Walk& GetWalk() const { return session_.GetWalk(); }
+  // The walk's moves as step text, and the step it waits at.
+  std::string GetSolutionText() const { return StepsOf(session_.GetWalk().Moves()); }
+  int GetStepIndex() const { return session_.GetWalk().StepIndex(); }
   // Turns are shown frame by frame from the event loop; these finish them at once.
   bool Animating() const { return animation_ && animation_->Running(); }
   void CompleteAnimation();

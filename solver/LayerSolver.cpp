@@ -1,5 +1,6 @@
 #include "solver/LayerSolver.h"
 
+#include "notation/StepText.h"
 #include "solver/SolverInternal.h"
 
 namespace {
@@ -25,44 +26,21 @@ int LayerSolver::GetTwistCount() const {
   return twists;
 }
 
-void LayerSolver::AddTwist(int side, int direction, int count) {
-  text_.push_back('T');
-  if (side >= 0 && side <= 9) {
-    text_.push_back(static_cast<char>('0' + side));
-  } else {
-    text_ += std::to_string(side);
-  }
-  // Any non-zero direction turns clockwise, as TwistLayer does, so text and cube agree.
-  text_.push_back(count == 2 ? '2' : direction != 0 ? '+' : '-');
+void LayerSolver::AddMove(Move move) {
+  text_ += StepsOf({&move, 1});
   ++stepCount_;
-  cube_.TwistLayer(side, direction, count);
+  ApplyMove(cube_, move);
 }
 
-void LayerSolver::AddRotation(int code) {
-  text_.push_back('R');
-  if (code >= 0 && code <= 9) {
-    text_.push_back(static_cast<char>('0' + code));
-  } else {
-    text_ += std::to_string(code);
-  }
-  text_.push_back('+');
-  ++stepCount_;
-  cube_.RotateCube(code);
+void LayerSolver::AddTwist(int side, int direction, int count) {
+  // Any non-zero direction turns clockwise, as TwistLayer does.
+  AddMove(FaceTurnAt(side, count == 2 ? 2 : direction != 0 ? 1 : 3));
 }
+
+void LayerSolver::AddRotation(int code) { AddMove(RotationOfCode(code)); }
 
 void LayerSolver::AddSteps(std::string_view steps) {
-  for (std::size_t i = 0; i + 2 < steps.size(); i += 3) {
-    const int digit = steps[i + 1] - '0';
-    if (steps[i] == 'R') {
-      AddRotation(digit);
-    } else {
-      switch (steps[i + 2]) {
-        case '+': AddTwist(digit, 1, 1); break;
-        case '-': AddTwist(digit, 0, 1); break;
-        default: AddTwist(digit, 1, 2); break;
-      }
-    }
-  }
+  for (Move move : MovesFromSteps(steps)) AddMove(move);
 }
 
 bool LayerSolver::Solve() {

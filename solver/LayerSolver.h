@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "model/Cube.h"
+#include "model/Move.h"
 
 class LayerSolver {
  public:
@@ -22,6 +23,7 @@ class LayerSolver {
   int GetTwistCount() const;
 
   // Used by the solving stages: append a step and apply it to the private cube.
+  void AddMove(Move move);
   void AddTwist(int side, int direction, int count);
   void AddRotation(int code);
 

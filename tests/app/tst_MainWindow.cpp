@@ -25,6 +25,7 @@
 #include "storage/CubeFile.h"
 #include "app/MainWindow.h"
 #include "notation/Notation.h"
+#include "notation/StepText.h"
 #include "session/StepDescription.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/SpeedDialog.h"
@@ -52,7 +53,7 @@ QString Caption(std::string_view component, int code) {
 
 // The walk's counter line: "Step n / m", then the step it waits at in cube notation.
 QString CounterLine(const QString& counter, const MainWindow& form) {
-  return counter + QString::fromUtf8(" · ") + ToQString(StepsToNotation(form.GetWalk().CurrentStep()));
+  return counter + QString::fromUtf8(" · ") + ToQString(FormatMove(*form.GetWalk().CurrentStep()));
 }
 
 // The three windows the program creates at start-up, on one settings file.
@@ -841,7 +842,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(form.stepCounter->text(), CounterLine(QString("Step 3 / %1").arg(walk.TwistCount()), form));
     // The sentence describes the cube as it will stand, not the one still turning.
     QCOMPARE(form.stepSentence->text(),
-             ToQString(DescribeStep(walk.CurrentStep(), 100, expected)));
+             ToQString(DescribeMove(*walk.CurrentStep(), 100, expected)));
     QVERIFY(form.GetCube() == expected);
   }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model/Scramble.h"
-#include "solver/StepText.h"
+#include "notation/StepText.h"
 
 namespace {
 
