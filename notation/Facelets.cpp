@@ -1,10 +1,10 @@
 #include "notation/Facelets.h"
 
-#include "notation/ShownCharacter.h"
-
 #include <algorithm>
 #include <array>
 #include <vector>
+
+#include "notation/ShownCharacter.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "notation/Notation.h"
 
-#include "notation/ShownCharacter.h"
-
 #include <algorithm>
 #include <array>
 #include <optional>
+
+#include "notation/ShownCharacter.h"
 
 namespace {
 

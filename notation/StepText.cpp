@@ -1,10 +1,9 @@
 #include "notation/StepText.h"
 
-#include "notation/ShownCharacter.h"
-
 #include <stdexcept>
 
 #include "notation/Notation.h"
+#include "notation/ShownCharacter.h"
 
 namespace {
 
