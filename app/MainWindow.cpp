@@ -75,18 +75,18 @@ struct TwistCommand {
 };
 
 constexpr std::array<TwistCommand, 12> kTwistCommands = {{
-    {"TwistWhite", 0, true, Qt::Key_F1},
-    {"TwistWhiteCCW", 0, false, Qt::Key_F1},
-    {"TwistYellow", 1, true, Qt::Key_F2},
-    {"TwistYellowCCW", 1, false, Qt::Key_F2},
-    {"TwistRed", 2, true, Qt::Key_F3},
-    {"TwistRedCCW", 2, false, Qt::Key_F3},
-    {"TwistBlue", 3, true, Qt::Key_F4},
-    {"TwistBlueCCW", 3, false, Qt::Key_F4},
-    {"TwistOrange", 4, true, Qt::Key_F5},
-    {"TwistOrangeCCW", 4, false, Qt::Key_F5},
-    {"TwistGreen", 5, true, Qt::Key_F6},
-    {"TwistGreenCCW", 5, false, Qt::Key_F6},
+    {"TwistWhite", Colour::White, true, Qt::Key_F1},
+    {"TwistWhiteCCW", Colour::White, false, Qt::Key_F1},
+    {"TwistYellow", Colour::Yellow, true, Qt::Key_F2},
+    {"TwistYellowCCW", Colour::Yellow, false, Qt::Key_F2},
+    {"TwistRed", Colour::Red, true, Qt::Key_F3},
+    {"TwistRedCCW", Colour::Red, false, Qt::Key_F3},
+    {"TwistBlue", Colour::Blue, true, Qt::Key_F4},
+    {"TwistBlueCCW", Colour::Blue, false, Qt::Key_F4},
+    {"TwistOrange", Colour::Orange, true, Qt::Key_F5},
+    {"TwistOrangeCCW", Colour::Orange, false, Qt::Key_F5},
+    {"TwistGreen", Colour::Green, true, Qt::Key_F6},
+    {"TwistGreenCCW", Colour::Green, false, Qt::Key_F6},
 }};
 
 // The language menu's items and the codes they choose.
@@ -383,7 +383,7 @@ void MainWindow::SaveSettings() {
   Settings settings;
   settings.languageCode = languageCode_;
   for (int p = 0; p < 6; ++p) settings.colors[p] = session_.GetCube().GetSide(p).GetFacelet(4);
-  settings.speed = speedDialog_->TrackBar1->value();
+  settings.speed = speedDialog_->speedSlider->value();
   WriteSettings(ini, settings);
 }
 
@@ -476,18 +476,18 @@ void MainWindow::SetLanguage(int code) {
 }
 
 void MainWindow::ChooseSpeed() {
-  const int remembered = speedDialog_->TrackBar1->value();
+  const int remembered = speedDialog_->speedSlider->value();
   speedDialog_->ApplyLanguage(languageCode_);
   if (speedDialog_->exec() == QDialog::Accepted) {
-    view_->SetSpeed(speedDialog_->TrackBar1->value());
+    view_->SetSpeed(speedDialog_->speedSlider->value());
   } else {
-    speedDialog_->TrackBar1->setValue(remembered);
+    speedDialog_->speedSlider->setValue(remembered);
   }
 }
 
 void MainWindow::EnterNewCube() {
   EntryDialog dialog(this);
-  dialog.GetObserver().SetSpeed(speedDialog_->TrackBar1->value());
+  dialog.GetObserver().SetSpeed(speedDialog_->speedSlider->value());
   dialog.ApplyLanguage(languageCode_);
   const bool accepted = dialog.exec() == QDialog::Accepted;
   if (accepted) {

@@ -8,10 +8,10 @@ using namespace Side;
 
 constexpr int kMiddleOfTopBottom = 6;   // turns in Top's sense
 constexpr int kMiddleOfLeftRight = 7;   // turns in Right's sense
-constexpr int kRotateLikeRight = 0;     // x
-constexpr int kRotateLikeRightBack = 1; // x'
-constexpr int kRotateLikeTop = 2;       // y
-constexpr int kRotateLikeTopBack = 4;   // y'
+constexpr int kRotateLikeRight = Rotation::X;
+constexpr int kRotateLikeRightBack = Rotation::XPrime;
+constexpr int kRotateLikeTop = Rotation::Y;
+constexpr int kRotateLikeTopBack = Rotation::YPrime;
 
 // A clockwise quarter turn of a move: up to two twists or rotations. The model has no layer
 // between Front and Back, so moves about that axis are framed: x carries the Front to the

@@ -9,10 +9,10 @@ namespace {
 // the last turn starts a new pass with the side that was at the Back.
 std::vector<Turn> TurnsToSide(int sideNumber) {
   switch (sideNumber) {
-    case 1: case 2: case 3: return {Turn::Rotation(4)};
-    case 4: return {Turn::Rotation(1)};
-    case 5: return {Turn::Rotation(0), Turn::Rotation(0)};
-    default: return {Turn::Rotation(1), Turn::Rotation(2)};
+    case 1: case 2: case 3: return {Turn::Rotation(Rotation::YPrime)};
+    case 4: return {Turn::Rotation(Rotation::XPrime)};
+    case 5: return {Turn::Rotation(Rotation::X), Turn::Rotation(Rotation::X)};
+    default: return {Turn::Rotation(Rotation::XPrime), Turn::Rotation(Rotation::Y)};
   }
 }
 
@@ -73,12 +73,12 @@ std::vector<Turn> CubeEntry::Previous() {
     // Each turn undoes the one Next makes when it enters that side.
     switch (sideNumber_) {
       case -1:
-        Apply(cube_, {Turn::Rotation(4), Turn::Rotation(0)}, turns);
+        Apply(cube_, {Turn::Rotation(Rotation::YPrime), Turn::Rotation(Rotation::X)}, turns);
         sideNumber_ = 5;
         break;
-      case 0: case 1: case 2: Apply(cube_, {Turn::Rotation(2)}, turns); break;
-      case 3: Apply(cube_, {Turn::Rotation(0)}, turns); break;
-      default: Apply(cube_, {Turn::Rotation(1), Turn::Rotation(1)}, turns); break;
+      case 0: case 1: case 2: Apply(cube_, {Turn::Rotation(Rotation::Y)}, turns); break;
+      case 3: Apply(cube_, {Turn::Rotation(Rotation::X)}, turns); break;
+      default: Apply(cube_, {Turn::Rotation(Rotation::XPrime), Turn::Rotation(Rotation::XPrime)}, turns); break;
     }
   }
   return turns;

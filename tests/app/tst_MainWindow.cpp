@@ -593,7 +593,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(form.windowTitle(), QString("Rotix Version 1.53"));
     QVERIFY(form.GetCube() == Cube());
     QCOMPARE(form.GetView().GetSpeed(), 3);
-    QCOMPARE(program->config.TrackBar1->value(), 5);
+    QCOMPARE(program->config.speedSlider->value(), 5);
     QVERIFY(!QFile::exists(QString::fromStdString(SettingsFile())));
 
     Action(form, "FileExit")->trigger();
@@ -648,7 +648,7 @@ class TestMainWindow : public QObject {
     auto program = Start();
     MainWindow& form = program->form;
     QCOMPARE(form.GetView().GetSpeed(), cubeSpeed);
-    QCOMPARE(program->config.TrackBar1->value(), sliderSpeed);
+    QCOMPARE(program->config.speedSlider->value(), sliderSpeed);
     QCOMPARE(form.windowTitle(), title);
     QVERIFY(form.GetCube().IsSolved());
     QCOMPARE(form.GetCube().GetSide(Side::Top).GetFacelet(4), topColor);
@@ -717,19 +717,19 @@ class TestMainWindow : public QObject {
     QString title;
     QTimer::singleShot(0, &form, [&] {
       title = program->config.windowTitle();
-      program->config.TrackBar1->setValue(8);
-      QTest::mouseClick(program->config.BitBtn1, Qt::LeftButton);
+      program->config.speedSlider->setValue(8);
+      QTest::mouseClick(program->config.okButton, Qt::LeftButton);
     });
     Action(form, "FileConfig")->trigger();
     QCOMPARE(title, QString("Animatie Snelheid"));
     QCOMPARE(form.GetView().GetSpeed(), 8);
 
     QTimer::singleShot(0, &form, [&] {
-      program->config.TrackBar1->setValue(2);
+      program->config.speedSlider->setValue(2);
       program->config.close();
     });
     Action(form, "FileConfig")->trigger();
-    QCOMPARE(program->config.TrackBar1->value(), 8);
+    QCOMPARE(program->config.speedSlider->value(), 8);
     QCOMPARE(form.GetView().GetSpeed(), 8);
     QVERIFY(!QFile::exists(QString::fromStdString(SettingsFile())));
   }
