@@ -121,21 +121,24 @@ int ReadAll(int fd, std::size_t limit, std::string& text) {
 // refused (a device such as /dev/zero never ends). Throws CubeFileError.
 int OpenInput(const std::string& path) {
   if (path == "-") return STDIN_FILENO;
-  // Not blocking, so that the kind is known before a pipe's writer is waited for.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  // A pipe is opened blocking, which waits for its writer: opened without waiting, a pipe
+  // whose writer has not come yet reads as empty, and one reopened loses what was written.
+  struct stat named {};
+  const bool pipe = ::stat(path.c_str(), &named) == 0 && S_ISFIFO(named.st_mode);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (pipe ? 0 : O_NONBLOCK));
   struct stat info {};
   if (fd < 0 || ::fstat(fd, &info) != 0) {
     const int error = errno;
     if (fd >= 0) ::close(fd);
     throw CubeFileError("cannot-open", path, error);
   }
-  if (S_ISREG(info.st_mode)) return fd;
+  if (S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode)) {
+    // From here reads block as usual.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+  }
   ::close(fd);
-  if (S_ISDIR(info.st_mode)) throw CubeFileError("cannot-open", path, EISDIR);
-  if (!S_ISFIFO(info.st_mode)) throw CubeFileError("cannot-open", path, kNotRegularFile);
-  const int pipe = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (pipe < 0) throw CubeFileError("cannot-open", path, errno);
-  return pipe;
+  throw CubeFileError("cannot-open", path, S_ISDIR(info.st_mode) ? EISDIR : kNotRegularFile);
 }
 
 // The whole of a cube's file or of standard input. Throws CubeFileError.
