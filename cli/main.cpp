@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <atomic>
 #include <cerrno>
 #include <exception>
@@ -24,6 +25,7 @@
 #include "cli/CommandLine.h"
 #include "cli/PictureModule.h"
 #include "cli/StandardOutput.h"
+#include "cli/ScanCommand.h"
 #include "lang/Language.h"
 #include "lang/DiagnosisTexts.h"
 #include "model/Diagnosis.h"
@@ -49,31 +51,43 @@ constexpr const char* kProgram = "rotix-cli";
 
 constexpr const char* kUsage =
     "Usage:\n"
-    "  rotix-cli solve [--best | --short] [--notation] [--describe] [--lang LANG] FILE\n"
+    "  rotix-cli solve [--best | --short [--max-length N] [--time MS]] [--notation]\n"
+    "                 [--describe] [--lang LANG] FILE\n"
     "      Print the solution of the cube in FILE (- reads standard input).\n"
     "      --best      first turn the cube into the orientation that needs fewest twists;\n"
     "                  the line starts with those rotations (R<code>+).\n"
     "      --short     a solution of few turns (at most 21, a half turn counting one).\n"
+    "      --max-length  with --short: stop at the first solution of at most N turns\n"
+    "                  (1 to 30); below 20 this may take long without --time.\n"
+    "      --time      with --short: search up to MS milliseconds and print the shortest\n"
+    "                  solution found (with --max-length, stop once one is that short).\n"
+    "                  A length not reached is said on standard error; the exit code\n"
+    "                  stays 0.\n"
     "      --notation  the solution in cube notation (R U' F2 ...) instead of step text.\n"
     "      --describe  one sentence per step instead of the step text.\n"
     "      --lang      en or 100 English (default), nl or 101 Dutch, fr or 102 French,\n"
     "                  it or 103 Italian; also the language of the reason a cube cannot\n"
     "                  be solved.\n"
-    "  rotix-cli solve --batch [--best | --short] [--notation] [--lang LANG] FILE\n"
+    "  rotix-cli solve --batch [--best | --short [--max-length N] [--time MS]]\n"
+    "                 [--notation] [--lang LANG] FILE\n"
     "      FILE holds one facelet string per line; prints one line per input line, in\n"
     "      the same order: the solution, an empty line for a solved cube, or '!' and the\n"
     "      reason for a line that cannot be solved (an empty line or a text that is not\n"
     "      a facelet string included; a line of over 1024 bytes is too long). Reads and\n"
-    "      answers 2048 lines at a time, using every core of the machine.\n"
+    "      answers 2048 lines at a time, using every core of the machine; --time is\n"
+    "      per cube.\n"
     "  rotix-cli apply [--facelets] FILE MOVES\n"
     "      Print the cube file of the cube after the moves: step text (T0+R2+T32) or\n"
-    "      notation (\"R U R' U'\"). --facelets prints the facelet string instead.\n"
-    "  rotix-cli scramble [--seed N] [--twists K] [--notation | --facelets]\n"
+    "      notation (\"R U R' U'\", \"(R U)3'\", \"[R, U]\", \"[R: U]\", // and /* */\n"
+    "      comments). --facelets prints the facelet string instead.\n"
+    "  rotix-cli scramble [--seed N] [--twists K] [--count C] [--notation | --facelets]\n"
     "      Print the cube file of the solved cube after K (default 25) random twists;\n"
     "      --notation prints the twists, --facelets the facelet string of the cube.\n"
-    "  rotix-cli scramble --random-state [--seed N] [--notation | --facelets]\n"
+    "  rotix-cli scramble --random-state [--seed N] [--count C] [--notation | --facelets]\n"
     "      A cube chosen with every state equally likely; --notation prints a sequence\n"
     "      of at most 21 turns that makes it from the solved cube.\n"
+    "      --count     C scrambles, one per line (facelet strings unless --notation),\n"
+    "                  made with the seeds N, N+1, ..., so --seed repeats the list.\n"
     "  rotix-cli check [--lang LANG] FILE\n"
     "      Print the colour counts, the centres and whether the cube can be solved;\n"
     "      for a cube that cannot, the problem's name and the reason.\n"
@@ -82,6 +96,15 @@ constexpr const char* kUsage =
     "  rotix-cli render FILE OUT.png [--size N] [--drag A,B]...\n"
     "      Draw the cube as an N x N PNG picture (250 by default); --drag turns the view\n"
     "      first, in pixels of the 250-pixel picture.\n"
+    "  rotix-cli scan [--uncertain] U R F D L B\n"
+    "  rotix-cli scan [--uncertain] --samples FILE\n"
+    "      Read a real cube from six photos (PNG or JPEG), one per side in the order\n"
+    "      U R F D L B, each taken as the facelet net shows it (U with B at the top, D\n"
+    "      with F at the top, the others with U at the top); or from FILE (- reads\n"
+    "      standard input) of 54 lines R G B (0 to 255) in facelet-string order. Prints\n"
+    "      the facelet string; exits 1 when the cube read cannot be solved.\n"
+    "      --uncertain  also list the facelets in doubt, with both colours, on\n"
+    "                   standard error.\n"
     "  rotix-cli --help | --version\n"
     "Wherever a cube is read, FILE may hold a cube file or a facelet string.\n"
     "Options take their value as --option VALUE or --option=VALUE.\n"
@@ -213,34 +236,85 @@ std::string CannotSolveReason(const Diagnosis& diagnosis, int language) {
 
 enum class SolverKind { Layers, Best, Short };
 
-SolverKind ChosenSolver(const ParsedArguments& args) {
+// The solver chosen, and for the short one what --max-length and --time ask of it.
+struct SolverChoice {
+  SolverKind kind = SolverKind::Layers;
+  int maxLength = 0;        // 0: not given
+  long long millis = -1;    // -1: not given
+  int threads = 1;          // searches side by side for one cube
+};
+
+SolverChoice ChosenSolver(const ParsedArguments& args) {
   RefuseTogether(args, "--best", "--short");
-  if (args.Has("--best")) return SolverKind::Best;
-  return args.Has("--short") ? SolverKind::Short : SolverKind::Layers;
+  SolverChoice choice;
+  if (args.Has("--best")) choice.kind = SolverKind::Best;
+  if (args.Has("--short")) choice.kind = SolverKind::Short;
+  for (std::string_view option : {"--max-length", "--time"}) {
+    if (args.Has(option) && choice.kind != SolverKind::Short) {
+      throw UsageError("option '" + std::string(option) + "' needs '--short'");
+    }
+  }
+  choice.maxLength = static_cast<int>(NumberOption(args, "--max-length", 0, 1, twophase::kLongestSearch));
+  choice.millis = NumberOption(args, "--time", -1, 0, 3'600'000);
+  return choice;
+}
+
+// With a time, the search starts from the default length so that there is always a
+// solution to print, and --max-length only ends it early.
+twophase::SolveOptions ShortOptions(const SolverChoice& choice) {
+  twophase::SolveOptions options;
+  options.threads = choice.threads;
+  if (choice.millis >= 0) {
+    options.maxLength = std::max(choice.maxLength, options.maxLength);
+    options.budget = std::chrono::milliseconds(choice.millis);
+    options.enough = choice.maxLength;
+  } else if (choice.maxLength > 0) {
+    options.maxLength = choice.maxLength;
+  }
+  return options;
 }
 
 struct SolveResult {
   bool solved;
   std::string text;  // the step text, or the reason when not solved
+  std::string note;  // a length asked for and not reached, for standard error
 };
+
+// The short solution as asked of a cube the diagnosis accepts; when the length asked for
+// is not reached, the shortest found and a note that says so.
+SolveResult SolveShort(const Cube& cube, const SolverChoice& choice) {
+  twophase::Solution solution = twophase::Solve(cube, ShortOptions(choice));
+  std::string note;
+  if (solution.status == twophase::SolveStatus::NoneWithinLength) {
+    solution = twophase::Solve(cube);
+    note = "no solution of at most " + std::to_string(choice.maxLength) +
+           " turns exists; printed one of " + std::to_string(solution.turns.size());
+  } else if (solution.status == twophase::SolveStatus::Solved && choice.maxLength > 0 &&
+             solution.turns.size() > static_cast<std::size_t>(choice.maxLength)) {
+    note = "no solution of at most " + std::to_string(choice.maxLength) + " turns found in " +
+           std::to_string(choice.millis) + " ms; printed one of " +
+           std::to_string(solution.turns.size());
+  }
+  return {true, solution.steps, note};
+}
 
 // Safe to call from several threads once the short solver's tables exist.
 // The diagnosis decides whether the cube can be solved; the solvers solve every cube it
 // accepts.
-SolveResult SolveWith(SolverKind kind, const Cube& cube, int language) {
+SolveResult SolveWith(const SolverChoice& choice, const Cube& cube, int language) {
   const Diagnosis diagnosis = Diagnose(cube);
-  if (!diagnosis.Solvable()) return {false, CannotSolveReason(diagnosis, language)};
-  switch (kind) {
+  if (!diagnosis.Solvable()) return {false, CannotSolveReason(diagnosis, language), {}};
+  switch (choice.kind) {
     case SolverKind::Best: {
       OrientationResult result = FindBestOrientation(cube);
       std::string line;
       for (int code : result.rotations) line += *WriteStep(RotationOfCode(code));
-      return {true, line + result.solution->GetSteps()};
+      return {true, line + result.solution->GetSteps(), {}};
     }
     case SolverKind::Short:
-      return {true, twophase::Solve(cube).steps};
+      return SolveShort(cube, choice);
     case SolverKind::Layers:
-      return {true, LayerSolver(cube).GetSteps()};
+      return {true, LayerSolver(cube).GetSteps(), {}};
   }
   return {};
 }
@@ -251,24 +325,25 @@ std::string Written(const std::string& steps, bool notation) {
 
 // "!" and the reason, or the solution, for one line of a batch; `length` is the whole
 // line's, of which `line` holds at most kMaxBatchLine bytes.
-SolveResult SolveBatchLine(std::string_view line, std::uint64_t length, SolverKind kind,
-                           bool notation, int language) {
+SolveResult SolveBatchLine(std::string_view line, std::uint64_t length,
+                           const SolverChoice& choice, bool notation, int language) {
   if (length > kMaxBatchLine) {
-    return {false, "! the line is too long for a facelet string: " + std::to_string(length) +
-                       " bytes"};
+    return {false,
+            "! the line is too long for a facelet string: " + std::to_string(length) + " bytes",
+            {}};
   }
   if (line.find_first_not_of(" \t\r") == std::string_view::npos) {
-    return {false, "! empty line: each line holds the facelet string of one cube"};
+    return {false, "! empty line: each line holds the facelet string of one cube", {}};
   }
   Cube cube;
   try {
     ParseFaceletString(line, cube);
   } catch (const FaceletError& error) {
-    return {false, std::string("! ") + error.what()};
+    return {false, std::string("! ") + error.what(), {}};
   }
-  SolveResult result = SolveWith(kind, cube, language);
-  if (!result.solved) return {false, "! " + result.text};
-  return {true, Written(result.text, notation)};
+  SolveResult result = SolveWith(choice, cube, language);
+  if (!result.solved) return {false, "! " + result.text, {}};
+  return {true, Written(result.text, notation), result.note};
 }
 
 // Solves `count` jobs with every core, each job by its index. An exception of any job
@@ -302,12 +377,12 @@ void SolveInParallel(std::size_t count, const std::function<void(std::size_t)>& 
 
 // Streams: a block of lines is read, solved on every core and written before the next is
 // read, so memory stays the same whatever the size of the input or of a line.
-int SolveBatch(const ParsedArguments& args, SolverKind kind, int language) {
+int SolveBatch(const ParsedArguments& args, const SolverChoice& choice, int language) {
   const std::string& path = args.Operands()[0];
   const int fd = OpenInput(path);
   FileDescriptor owned(fd == STDIN_FILENO ? -1 : fd);
   const bool notation = args.Has("--notation");
-  if (kind == SolverKind::Short) twophase::PrepareTables();
+  if (choice.kind == SolverKind::Short) twophase::PrepareTables();
 
   LineReader reader(fd, kMaxBatchLine + 1);
   std::vector<std::string> lines(kBatchBlock);
@@ -315,6 +390,7 @@ int SolveBatch(const ParsedArguments& args, SolverKind kind, int language) {
   std::vector<SolveResult> results(kBatchBlock);
   bool allSolved = true;
   bool first = true;
+  std::uint64_t lineNumber = 0;  // of the block's first line, less one
   for (;;) {
     std::size_t count = 0;
     while (count < kBatchBlock && reader.Next(lines[count], lengths[count])) ++count;
@@ -326,12 +402,16 @@ int SolveBatch(const ParsedArguments& args, SolverKind kind, int language) {
     }
     first = false;
     SolveInParallel(count, [&](std::size_t i) {
-      results[i] = SolveBatchLine(lines[i], lengths[i], kind, notation, language);
+      results[i] = SolveBatchLine(lines[i], lengths[i], choice, notation, language);
     });
     for (std::size_t i = 0; i < count; ++i) {
       allSolved = allSolved && results[i].solved;
       std::cout << results[i].text << '\n';
+      if (!results[i].note.empty()) {
+        std::cerr << kProgram << ": line " << lineNumber + i + 1 << ": " << results[i].note << '\n';
+      }
     }
+    lineNumber += count;
     // A failed write ends the batch: nobody reads the rest.
     if (!std::cout.flush()) break;
   }
@@ -340,14 +420,20 @@ int SolveBatch(const ParsedArguments& args, SolverKind kind, int language) {
 
 int Solve(const ParsedArguments& args) {
   const int language = ParseLanguage(args.Value("--lang", "en"));
-  const SolverKind kind = ChosenSolver(args);
+  SolverChoice choice = ChosenSolver(args);
   RefuseTogether(args, "--batch", "--describe");
   RefuseTogether(args, "--notation", "--describe");
-  if (args.Has("--batch")) return SolveBatch(args, kind, language);
+  if (args.Has("--batch")) return SolveBatch(args, choice, language);
 
   Cube cube = LoadCube(args.Operands()[0]);
-  const SolveResult result = SolveWith(kind, cube, language);
+  // One cube may have every core; plain --short stays one search, so that a cube always
+  // gets the same answer.
+  if (choice.maxLength > 0 || choice.millis >= 0) {
+    choice.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  }
+  const SolveResult result = SolveWith(choice, cube, language);
   if (!result.solved) throw Failure{result.text, 1};
+  if (!result.note.empty()) std::cerr << kProgram << ": " << result.note << '\n';
   const std::string& line = result.text;
 
   if (!args.Has("--describe")) {
@@ -367,7 +453,7 @@ int Solve(const ParsedArguments& args) {
 std::vector<Move> ReadMoves(const std::string& text) {
   const std::size_t first = text.find_first_not_of(" \t");
   try {
-    if (IsValidStepText(text) || (first != std::string::npos && text[first] == 'T')) {
+    if (first != std::string::npos && (IsValidStepText(text) || text[first] == 'T')) {
       return MovesFromSteps(text);
     }
     return ParseMoves(text);
@@ -386,26 +472,34 @@ int Apply(const ParsedArguments& args) {
 int Scramble(const ParsedArguments& args) {
   RefuseTogether(args, "--notation", "--facelets");
   RefuseTogether(args, "--random-state", "--twists");
-  const auto seed = static_cast<std::uint32_t>(
+  const auto firstSeed = static_cast<std::uint32_t>(
       NumberOption(args, "--seed", std::random_device{}(), 0, UINT32_MAX));
-  Cube cube;
-  std::string steps;
-  if (args.Has("--random-state")) {
-    twophase::RandomStateScramble scramble = twophase::RandomState(seed);
-    cube = scramble.cube;
-    steps = std::move(scramble.steps);
-  } else {
-    const int twists = static_cast<int>(NumberOption(args, "--twists", 25, 0, 1000000));
-    cube = ScrambledCube(seed, twists);
-    if (args.Has("--notation")) steps = ScrambleSteps(seed, twists);
+  const auto count = NumberOption(args, "--count", 1, 1, 1'000'000);
+  const int twists = static_cast<int>(NumberOption(args, "--twists", 25, 0, 1000000));
+  // A list is one line per scramble, which a cube file is not.
+  const bool facelets = args.Has("--facelets") || (args.Has("--count") && !args.Has("--notation"));
+  std::string out;
+  for (long long i = 0; i < count; ++i) {
+    const auto seed = static_cast<std::uint32_t>(firstSeed + static_cast<std::uint32_t>(i));
+    Cube cube;
+    std::string steps;
+    if (args.Has("--random-state")) {
+      twophase::RandomStateScramble scramble = twophase::RandomState(seed);
+      cube = scramble.cube;
+      steps = std::move(scramble.steps);
+    } else {
+      cube = ScrambledCube(seed, twists);
+      if (args.Has("--notation")) steps = ScrambleSteps(seed, twists);
+    }
+    if (args.Has("--notation")) {
+      out += StepsToNotation(steps) + '\n';
+    } else if (facelets) {
+      out += FormatFaceletString(cube) + '\n';
+    } else {
+      out += FormatCubeText(cube);
+    }
   }
-  if (args.Has("--notation")) {
-    std::cout << StepsToNotation(steps) << '\n';
-  } else if (args.Has("--facelets")) {
-    std::cout << FormatFaceletString(cube) << '\n';
-  } else {
-    std::cout << FormatCubeText(cube);
-  }
+  std::cout << out;
   return 0;
 }
 
@@ -472,18 +566,21 @@ const std::vector<CommandSpec>& Commands() {
         {"--batch", ""},
         {"--notation", ""},
         {"--describe", ""},
-        {"--lang", "LANG"}},
+        {"--lang", "LANG"},
+        {"--max-length", "N"},
+        {"--time", "MS"}},
        {"FILE"},
        Solve},
       {"apply", {{"--facelets", ""}}, {"FILE", "MOVES"}, Apply},
       {"scramble",
        {{"--seed", "N"}, {"--twists", "K"}, {"--random-state", ""}, {"--notation", ""},
-        {"--facelets", ""}},
+        {"--facelets", ""}, {"--count", "C"}},
        {},
        Scramble},
       {"check", {{"--lang", "LANG"}}, {"FILE"}, Check},
       {"facelets", {}, {"FILE"}, Facelets},
       {"render", {{"--size", "N"}, {"--drag", "A,B", true}}, {"FILE", "OUT.png"}, Render},
+      ScanCommand(),
   };
   return commands;
 }

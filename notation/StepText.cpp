@@ -48,7 +48,8 @@ std::vector<Move> MovesFromSteps(std::string_view steps) {
       for (const char c : step) shown += ShownCharacter(std::string_view(&c, 1));
       throw NotationError("cannot read the steps at column " + std::to_string(column) + ": '" +
                               shown + "'",
-                          column, std::string(step));
+                          "step", {0, column, column - 1, static_cast<int>(step.size())},
+                          std::string(step));
     }
     moves.push_back(*move);
   }
