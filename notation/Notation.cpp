@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
