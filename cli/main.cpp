@@ -458,7 +458,8 @@ std::vector<Move> ReadMoves(const std::string& text) {
     }
     return ParseMoves(text);
   } catch (const NotationError& error) {
-    throw UsageError(error.what());
+    // The refused character may be a terminal control.
+    throw UsageError(EscapeText(error.what()));
   }
 }
 
