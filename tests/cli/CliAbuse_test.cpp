@@ -157,7 +157,7 @@ TEST_F(CliAbuseTest, EachAbuseGivesItsExitCodeAndMessage) {
        "Try 'rotix-cli --help'.\n",
        ""},
       {"escape in moves", "", "cli apply c.cub $'R \\e[2J'", 2,
-       "rotix-cli: cannot read the moves at column 3: '\\x1b'\nTry 'rotix-cli --help'.\n", ""},
+       "rotix-cli: cannot read the moves at column 3: unexpected '\\x1b'\nTry 'rotix-cli --help'.\n", ""},
       {"long argument", "", "cli " + std::string(5000, 'x'), 2,
        "rotix-cli: unknown command '" + std::string(40, 'x') + "'…\nTry 'rotix-cli --help'.\n",
        ""},
