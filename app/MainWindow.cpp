@@ -134,7 +134,12 @@ class FocusReturn {
   QWidget& window_;
 };
 
-QSettings WindowSettings() { return QSettings(QStringLiteral("rotix"), QStringLiteral("rotix")); }
+// The same folder as the INI file's (storage/Settings), whatever Qt makes of the environment.
+QSettings WindowSettings() {
+  const std::string path = WindowSettingsPath();
+  if (path.empty()) return QSettings(QStringLiteral("rotix"), QStringLiteral("rotix"));
+  return QSettings(QString::fromStdString(path), QSettings::IniFormat);
+}
 
 }  // namespace
 
@@ -152,9 +157,13 @@ MainWindow::MainWindow(std::string settingsPath, std::string statePath, QWidget*
   BuildControls();
   BuildMenus();
   // Qt widgets paint double-buffered by themselves.
+  const SettingsProblem settingsProblem = PutAsideUnreadableSettings(settingsPath_);
   LoadSettings();
   ApplyLanguage();
   PlaceWindow();
+  if (settingsProblem) {
+    statusBar()->showMessage(ToQString(SettingsProblemText(settingsProblem, languageCode_)));
+  }
   RestoreState();
 }
 

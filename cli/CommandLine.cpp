@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/MessageText.h"
+
 namespace {
 
-std::string Quote(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quote(std::string_view text) { return QuoteInput(text); }
 
 }  // namespace
 

@@ -1,13 +1,21 @@
 // rotix-cli: solve, check, scramble, replay and render cubes from the command line.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <atomic>
+#include <cerrno>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <new>
 #include <cstdint>
 #include <iostream>
 #include <random>
 #include <string>
+#include <system_error>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -16,6 +24,7 @@
 #include "session/StepDescription.h"
 #include "cli/CommandLine.h"
 #include "cli/PictureModule.h"
+#include "cli/StandardOutput.h"
 #include "cli/ScanCommand.h"
 #include "lang/Language.h"
 #include "lang/DiagnosisTexts.h"
@@ -25,8 +34,10 @@
 #include "notation/Facelets.h"
 #include "model/Move.h"
 #include "notation/Notation.h"
+#include "platform/FileDescriptor.h"
+#include "platform/LineReader.h"
+#include "platform/MessageText.h"
 #include "platform/SafeFile.h"
-#include "platform/TextLines.h"
 #include "solver/LayerSolver.h"
 #include "solver/Orientation.h"
 #include "notation/StepText.h"
@@ -62,7 +73,8 @@ constexpr const char* kUsage =
     "      FILE holds one facelet string per line; prints one line per input line, in\n"
     "      the same order: the solution, an empty line for a solved cube, or '!' and the\n"
     "      reason for a line that cannot be solved (an empty line or a text that is not\n"
-    "      a facelet string included). Uses every core of the machine; --time is\n"
+    "      a facelet string included; a line of over 1024 bytes is too long). Reads and\n"
+    "      answers 2048 lines at a time, using every core of the machine; --time is\n"
     "      per cube.\n"
     "  rotix-cli apply [--facelets] FILE MOVES\n"
     "      Print the cube file of the cube after the moves: step text (T0+R2+T32) or\n"
@@ -96,11 +108,15 @@ constexpr const char* kUsage =
     "  rotix-cli --help | --version\n"
     "Wherever a cube is read, FILE may hold a cube file or a facelet string.\n"
     "Options take their value as --option VALUE or --option=VALUE.\n"
-    "Exit codes: 0 done, 1 the cube cannot be solved, 2 wrong use or a refused file.\n";
+    "Exit codes: 0 done, 1 the cube cannot be solved, 2 wrong use, a refused file,\n"
+    "output that could not be written or memory running out.\n";
 
 constexpr const char* kColorNames[6] = {"white", "yellow", "red", "blue", "orange", "green"};
 constexpr std::size_t kMaxInput = 1 << 20;
-constexpr std::size_t kMaxBatchInput = std::size_t(1) << 30;
+// A facelet string has 54 letters; blanks around it make a line only so much longer.
+constexpr std::size_t kMaxBatchLine = 1024;
+// Lines read, solved and written as one block: what is in memory at once.
+constexpr std::size_t kBatchBlock = 2048;
 // Large enough for any screen, small enough that the picture fits in memory.
 constexpr long long kLargestPicture = 8192;
 
@@ -110,44 +126,62 @@ struct Failure {
   int code;
 };
 
-// The whole of a file, or of standard input for "-"; `what` names the content in the
-// message for too large an input. Throws CubeFileError.
-// Everything a stream holds, up to `limit` bytes.
-std::string ReadStream(std::istream& in, std::size_t limit, const std::string& tooLarge) {
-  std::string text;
-  char buffer[4096];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    text.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (text.size() > limit) throw CubeFileError(tooLarge);
+// Everything `fd` gives, up to `limit` bytes: 0, an errno value or kTooLarge.
+int ReadAll(int fd, std::size_t limit, std::string& text) {
+  char buffer[1 << 14];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return errno;
+    if (got == 0) return 0;
+    if (text.size() + static_cast<std::size_t>(got) > limit) return kTooLarge;
+    text.append(buffer, static_cast<std::size_t>(got));
   }
-  return text;
 }
 
-std::string ReadInput(const std::string& path, std::size_t limit, const std::string& what) {
-  if (path == "-") return ReadStream(std::cin, limit, "Standard input is too large for " + what);
-  // A pipe such as the shell's <(...) is read as a stream: a command line may wait for it.
-  std::error_code error;
-  if (std::filesystem::is_fifo(path, error)) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw CubeFileError("Cannot open file " + path);
-    return ReadStream(in, limit, "File " + path + " is too large to be " + what);
+// A file the commands read, or standard input for "-": a regular file or a named pipe such
+// as the shell's <(...), whose writer is waited for. A folder, a device or a socket is
+// refused (a device such as /dev/zero never ends). Throws CubeFileError.
+int OpenInput(const std::string& path) {
+  if (path == "-") return STDIN_FILENO;
+  // A pipe is opened blocking, which waits for its writer: opened without waiting, a pipe
+  // whose writer has not come yet reads as empty, and one reopened loses what was written.
+  struct stat named {};
+  const bool pipe = ::stat(path.c_str(), &named) == 0 && S_ISFIFO(named.st_mode);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (pipe ? 0 : O_NONBLOCK));
+  struct stat info {};
+  if (fd < 0 || ::fstat(fd, &info) != 0) {
+    const int error = errno;
+    if (fd >= 0) ::close(fd);
+    throw CubeFileError("cannot-open", path, error);
   }
+  if (S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode)) {
+    // From here reads block as usual.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+  }
+  ::close(fd);
+  throw CubeFileError("cannot-open", path, S_ISDIR(info.st_mode) ? EISDIR : kNotRegularFile);
+}
+
+// The whole of a cube's file or of standard input. Throws CubeFileError.
+std::string ReadInput(const std::string& path) {
+  const int fd = OpenInput(path);
+  FileDescriptor owned(fd == STDIN_FILENO ? -1 : fd);
   std::string text;
-  switch (ReadWholeFile(path, limit, text)) {
-    case ReadFileStatus::Ok:
-      break;
-    case ReadFileStatus::CannotOpen:
-      throw CubeFileError("Cannot open file " + path);
-    case ReadFileStatus::TooLarge:
-      throw CubeFileError("File " + path + " is too large to be " + what);
+  const int error = ReadAll(fd, kMaxInput, text);
+  if (error == kTooLarge) {
+    throw CubeFileError(path == "-" ? "Standard input is too large for a cube file"
+                                    : "File " + EscapeText(path) + " is too large to be a cube file");
   }
+  if (error != 0) throw CubeFileError("cannot-open", path, error);
   return text;
 }
 
 // A cube file or a facelet string; throws CubeFileError or FaceletError.
 Cube LoadCube(const std::string& path) {
   Cube cube;
-  ParseCubeOrFacelets(ReadInput(path, kMaxInput, "a cube file"), cube);
+  ParseCubeOrFacelets(ReadInput(path), cube);
   return cube;
 }
 
@@ -160,7 +194,7 @@ int ParseLanguage(const std::string& text) {
   }
   long long code = 0;
   if (ParseWholeNumber(text, kEnglishCode, kItalianCode, code)) return static_cast<int>(code);
-  throw UsageError("unknown language '" + text + "' (en, nl, fr, it or 100 to 103)");
+  throw UsageError("unknown language " + QuoteInput(text) + " (en, nl, fr, it or 100 to 103)");
 }
 
 long long NumberOption(const ParsedArguments& args, std::string_view option, long long fallback,
@@ -170,7 +204,8 @@ long long NumberOption(const ParsedArguments& args, std::string_view option, lon
   const std::string text = args.Value(option);
   if (!ParseWholeNumber(text, min, max, value)) {
     throw UsageError("option '" + std::string(option) + "' needs a whole number from " +
-                     std::to_string(min) + " to " + std::to_string(max) + ", not '" + text + "'");
+                     std::to_string(min) + " to " + std::to_string(max) + ", not " +
+                     QuoteInput(text));
   }
   return value;
 }
@@ -188,7 +223,7 @@ std::pair<int, int> ParseDrag(const std::string& text) {
   long long a = 0, b = 0;
   if (comma == std::string::npos || !ParseWholeNumber(text.substr(0, comma), INT32_MIN, INT32_MAX, a) ||
       !ParseWholeNumber(text.substr(comma + 1), INT32_MIN, INT32_MAX, b)) {
-    throw UsageError("'" + text + "' is not a drag A,B of whole pixels");
+    throw UsageError(QuoteInput(text) + " is not a drag A,B of whole pixels");
   }
   return {static_cast<int>(a), static_cast<int>(b)};
 }
@@ -288,20 +323,15 @@ std::string Written(const std::string& steps, bool notation) {
   return notation ? StepsToNotation(steps) : steps;
 }
 
-// The lines of a text; a last line needs no line end, and a line end closes no extra line.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    lines.push_back(text.substr(0, end));
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+// "!" and the reason, or the solution, for one line of a batch; `length` is the whole
+// line's, of which `line` holds at most kMaxBatchLine bytes.
+SolveResult SolveBatchLine(std::string_view line, std::uint64_t length,
+                           const SolverChoice& choice, bool notation, int language) {
+  if (length > kMaxBatchLine) {
+    return {false,
+            "! the line is too long for a facelet string: " + std::to_string(length) + " bytes",
+            {}};
   }
-  return lines;
-}
-
-// "!" and the reason, or the solution, for one line of a batch.
-SolveResult SolveBatchLine(std::string_view line, const SolverChoice& choice, bool notation,
-                           int language) {
   if (line.find_first_not_of(" \t\r") == std::string_view::npos) {
     return {false, "! empty line: each line holds the facelet string of one cube", {}};
   }
@@ -316,37 +346,75 @@ SolveResult SolveBatchLine(std::string_view line, const SolverChoice& choice, bo
   return {true, Written(result.text, notation), result.note};
 }
 
-int SolveBatch(const ParsedArguments& args, const SolverChoice& choice, int language) {
-  const std::string text = ReadInput(args.Operands()[0], kMaxBatchInput, "a batch of cubes");
-  const std::vector<std::string_view> lines = SplitLines(text);
-  const bool notation = args.Has("--notation");
-  if (choice.kind == SolverKind::Short) twophase::PrepareTables();
-
-  std::vector<SolveResult> results(lines.size());
+// Solves `count` jobs with every core, each job by its index. An exception of any job
+// (memory running out) is raised here once all threads are done.
+void SolveInParallel(std::size_t count, const std::function<void(std::size_t)>& job) {
   std::atomic<std::size_t> next{0};
+  std::exception_ptr failure;
+  std::mutex failureMutex;
   const auto work = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < lines.size();) {
-      results[i] = SolveBatchLine(lines[i], choice, notation, language);
+    try {
+      for (std::size_t i; (i = next.fetch_add(1)) < count;) job(i);
+    } catch (...) {
+      const std::lock_guard lock(failureMutex);
+      if (!failure) failure = std::current_exception();
+      next = count;
     }
   };
   const std::size_t threadCount =
-      std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), lines.size());
+      std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), count);
   {
     std::vector<std::jthread> threads;
-    for (std::size_t t = 1; t < threadCount; ++t) threads.emplace_back(work);
+    try {
+      for (std::size_t t = 1; t < threadCount; ++t) threads.emplace_back(work);
+    } catch (const std::system_error&) {
+      // No thread to spare: the threads started, and this one, do all the work.
+    }
     work();
   }
+  if (failure) std::rethrow_exception(failure);
+}
+
+// Streams: a block of lines is read, solved on every core and written before the next is
+// read, so memory stays the same whatever the size of the input or of a line.
+int SolveBatch(const ParsedArguments& args, const SolverChoice& choice, int language) {
+  const std::string& path = args.Operands()[0];
+  const int fd = OpenInput(path);
+  FileDescriptor owned(fd == STDIN_FILENO ? -1 : fd);
+  const bool notation = args.Has("--notation");
+  if (choice.kind == SolverKind::Short) twophase::PrepareTables();
+
+  LineReader reader(fd, kMaxBatchLine + 1);
+  std::vector<std::string> lines(kBatchBlock);
+  std::vector<std::uint64_t> lengths(kBatchBlock);
+  std::vector<SolveResult> results(kBatchBlock);
   bool allSolved = true;
-  std::string out;
-  for (std::size_t i = 0; i < results.size(); ++i) {
-    allSolved = allSolved && results[i].solved;
-    out += results[i].text;
-    out += '\n';
-    if (!results[i].note.empty()) {
-      std::cerr << kProgram << ": line " << i + 1 << ": " << results[i].note << '\n';
+  bool first = true;
+  std::uint64_t lineNumber = 0;  // of the block's first line, less one
+  for (;;) {
+    std::size_t count = 0;
+    while (count < kBatchBlock && reader.Next(lines[count], lengths[count])) ++count;
+    if (reader.Error() != 0) throw CubeFileError("cannot-open", path, reader.Error());
+    if (count == 0) break;
+    if (first && lines[0].starts_with(kByteOrderMark)) {
+      lines[0].erase(0, kByteOrderMark.size());
+      lengths[0] -= kByteOrderMark.size();
     }
+    first = false;
+    SolveInParallel(count, [&](std::size_t i) {
+      results[i] = SolveBatchLine(lines[i], lengths[i], choice, notation, language);
+    });
+    for (std::size_t i = 0; i < count; ++i) {
+      allSolved = allSolved && results[i].solved;
+      std::cout << results[i].text << '\n';
+      if (!results[i].note.empty()) {
+        std::cerr << kProgram << ": line " << lineNumber + i + 1 << ": " << results[i].note << '\n';
+      }
+    }
+    lineNumber += count;
+    // A failed write ends the batch: nobody reads the rest.
+    if (!std::cout.flush()) break;
   }
-  std::cout << out;
   return allSolved ? 0 : 1;
 }
 
@@ -390,7 +458,8 @@ std::vector<Move> ReadMoves(const std::string& text) {
     }
     return ParseMoves(text);
   } catch (const NotationError& error) {
-    throw UsageError(error.what());
+    // The refused character may be a terminal control.
+    throw UsageError(EscapeText(error.what()));
   }
 }
 
@@ -480,8 +549,11 @@ int Render(const ParsedArguments& args) {
   RenderPngFunction* renderPng = LoadRenderPng(error);
   if (renderPng == nullptr) throw Failure{error, 2};
   std::string png;
-  if (!renderPng(cube, static_cast<int>(side), drags, png) || !WriteFileAtomically(target, png)) {
-    throw Failure{"Cannot create file " + target, 2};
+  if (!renderPng(cube, static_cast<int>(side), drags, png)) {
+    throw Failure{"Cannot draw the picture for " + EscapeText(target), 2};
+  }
+  if (const SaveResult saved = WriteFileAtomically(target, png); !saved) {
+    throw CubeFileError("cannot-create", target, saved.error);
   }
   return 0;
 }
@@ -535,15 +607,14 @@ int Run(const std::vector<std::string>& words) {
       return command.run(command.Parse({words.begin() + 1, words.end()}));
     }
   }
-  if (first.starts_with('-')) throw UsageError("unknown option '" + first + "'");
-  throw UsageError("unknown command '" + first + "'");
+  if (first.starts_with('-')) throw UsageError("unknown option " + QuoteInput(first));
+  throw UsageError("unknown command " + QuoteInput(first));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Runs the command; a message goes to standard error after the program's name.
+int RunAndReport(const std::vector<std::string>& words) {
   try {
-    return Run({argv + 1, argv + argc});
+    return Run(words);
   } catch (const UsageError& error) {
     std::cerr << kProgram << ": " << error.what() << '\n'
               << "Try '" << kProgram << " --help'.\n";
@@ -557,5 +628,44 @@ int main(int argc, char** argv) {
   } catch (const Failure& failure) {
     std::cerr << kProgram << ": " << failure.message << '\n';
     return failure.code;
+  } catch (const std::bad_alloc&) {
+    std::cerr << kProgram << ": " << ReasonText(ENOMEM) << '\n';
+    return 2;
+  } catch (const std::exception& error) {
+    // Resources running out elsewhere, such as a thread that cannot be started.
+    std::cerr << kProgram << ": " << error.what() << '\n';
+    return 2;
   }
+}
+
+// An exception that leaves a thread of the solvers ends the program here: with a message
+// and exit code 2 rather than an abort.
+[[noreturn]] void ExitOnEscapedException() {
+  std::string message = std::string(kProgram) + ": ";
+  try {
+    if (std::current_exception()) std::rethrow_exception(std::current_exception());
+    message += "internal error";
+  } catch (const std::bad_alloc&) {
+    message += ReasonText(ENOMEM);
+  } catch (const std::exception& error) {
+    message += error.what();
+  } catch (...) {
+    message += "internal error";
+  }
+  message += '\n';
+  [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, message.data(), message.size());
+  ::_exit(2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::set_terminate(ExitOnEscapedException);
+  StandardOutput output;
+  const int code = RunAndReport({argv + 1, argv + argc});
+  if (!output.Flush()) {
+    std::cerr << kProgram << ": write error: " << ReasonText(output.Error()) << '\n';
+    return 2;
+  }
+  return code;
 }

@@ -1,7 +1,10 @@
 #include "notation/Facelets.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
+
+#include "notation/ShownCharacter.h"
 
 namespace {
 
@@ -63,11 +66,15 @@ std::string FormatFaceletString(const Cube& cube) {
 }
 
 void ParseFaceletString(std::string_view text, Cube& cube) {
-  const std::vector<std::string_view> characters = Characters(Trimmed(text));
-  if (characters.size() != kFacelets) {
-    const std::string count = std::to_string(characters.size());
+  text = Trimmed(text);
+  // Counted before anything is split, so a line of any length costs no memory.
+  const std::size_t length = static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuationByte(c); }));
+  if (length != kFacelets) {
+    const std::string count = std::to_string(length);
     throw FaceletError("a facelet string has 54 letters, this one has " + count, "length", count);
   }
+  const std::vector<std::string_view> characters = Characters(text);
   std::array<int, kFacelets> faces{};  // index into kFaceLetters
   std::array<int, 6> counts{};
   for (int i = 0; i < kFacelets; ++i) {
@@ -75,7 +82,7 @@ void ParseFaceletString(std::string_view text, Cube& cube) {
         characters[i].size() == 1 ? kFaceLetters.find(characters[i][0]) : std::string_view::npos;
     if (face == std::string_view::npos) {
       const std::string place = std::to_string(i + 1);
-      const std::string found(characters[i]);
+      const std::string found = ShownCharacter(characters[i]);
       throw FaceletError("a facelet string has only the letters U R F D L B, letter " + place +
                              " is '" + found + "'",
                          "letter", place, found);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "notation/Notation.h"
+#include "notation/ShownCharacter.h"
 
 namespace {
 
@@ -42,8 +43,11 @@ std::vector<Move> MovesFromSteps(std::string_view steps) {
     const std::optional<Move> move = ReadStep(step);
     if (!move) {
       const int column = static_cast<int>(i) + 1;
+      // The message may go to a terminal: control characters and stray bytes shown escaped.
+      std::string shown;
+      for (const char c : step) shown += ShownCharacter(std::string_view(&c, 1));
       throw NotationError("cannot read the steps at column " + std::to_string(column) + ": '" +
-                              std::string(step) + "'",
+                              shown + "'",
                           "step", {0, column, column - 1, static_cast<int>(step.size())},
                           std::string(step));
     }

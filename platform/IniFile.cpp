@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <string_view>
 
+#include "platform/MessageText.h"
 #include "platform/SafeFile.h"
 #include "platform/TextLines.h"
 
@@ -29,10 +31,43 @@ bool SameName(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+IniWriteError::IniWriteError(std::string path, int error)
+    : std::runtime_error("Unable to write to " + EscapeText(path) + ": " + ReasonText(error)),
+      path_(std::move(path)), error_(error) {}
+
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
   std::string text;
-  if (ReadWholeFile(path_, kMaxIniBytes, text) != ReadFileStatus::Ok) return;
+  int error = 0;
+  switch (ReadWholeFile(path_, kMaxIniBytes, text, &error)) {
+    case ReadFileStatus::Ok:
+      Parse(text);
+      break;
+    case ReadFileStatus::CannotOpen:
+      if (error != ENOENT) readProblem_ = error;
+      break;
+    case ReadFileStatus::TooLarge:
+      readProblem_ = kTooLarge;
+      break;
+  }
+}
 
+IniFile::IniFile(std::string path, std::string_view text) : path_(std::move(path)) {
+  Parse(text);
+}
+
+void IniFile::Parse(std::string_view text) {
+  if (text.size() > kMaxIniBytes) {
+    readProblem_ = kTooLarge;
+    return;
+  }
+  text = WithoutByteOrderMark(text);
+  const bool binary = std::any_of(text.begin(), text.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n';
+  });
+  if (binary) {
+    readProblem_ = kNotSettingsFile;
+    return;
+  }
   Section* current = nullptr;  // lines before the first section belong to none
   for (std::string_view raw : SplitLines(text)) {
     std::string_view line = Trim(raw);
@@ -92,5 +127,7 @@ void IniFile::UpdateFile() const {
     text += "[" + s.name + "]\r\n";
     for (const auto& [name, value] : s.entries) text += name + "=" + value + "\r\n";
   }
-  if (!WriteFileAtomically(path_, text)) throw IniWriteError("Unable to write to " + path_);
+  if (const SaveResult saved = WriteFileAtomically(path_, text); !saved) {
+    throw IniWriteError(path_, saved.error);
+  }
 }

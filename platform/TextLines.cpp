@@ -7,24 +7,24 @@
 #include <cerrno>
 
 #include "platform/FileDescriptor.h"
+#include "platform/MessageText.h"
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    char c = text[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(text.substr(start, i - start));
-      ++i;
-      if (c == '\r' && i < text.size() && text[i] == '\n') ++i;
-      start = i;
-    } else {
-      ++i;
-    }
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
+  while (!text.empty()) lines.push_back(NextLine(text));
   return lines;
+}
+
+std::string_view NextLine(std::string_view& rest) {
+  const std::size_t end = rest.find_first_of("\r\n");
+  const std::string_view line = rest.substr(0, end);
+  if (end == std::string_view::npos) {
+    rest = {};
+  } else {
+    const bool pair = rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n';
+    rest.remove_prefix(end + (pair ? 2 : 1));
+  }
+  return line;
 }
 
 std::optional<int> ParseInteger(std::string_view text) {
@@ -69,12 +69,18 @@ std::optional<int> ParseInteger(std::string_view text) {
 }
 
 ReadFileStatus ReadWholeFile(const std::string& path, std::size_t maxBytes,
-                             std::string& content) {
+                             std::string& content, int* error) {
+  int ignored = 0;
+  int& reason = error != nullptr ? *error : ignored;
   // Non-blocking so that a named pipe cannot hang the open; only regular files are read.
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (file.get() < 0) return ReadFileStatus::CannotOpen;
   struct stat info {};
-  if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (file.get() < 0 || ::fstat(file.get(), &info) != 0) {
+    reason = errno;
+    return ReadFileStatus::CannotOpen;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    reason = S_ISDIR(info.st_mode) ? EISDIR : kNotRegularFile;
     return ReadFileStatus::CannotOpen;
   }
   if (static_cast<unsigned long long>(info.st_size) > maxBytes) return ReadFileStatus::TooLarge;
@@ -86,6 +92,7 @@ ReadFileStatus ReadWholeFile(const std::string& path, std::size_t maxBytes,
     ssize_t got = ::read(file.get(), buffer, sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) continue;
+      reason = errno;
       return ReadFileStatus::CannotOpen;
     }
     if (got == 0) break;

@@ -15,7 +15,8 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr std::array<int, 6> kFaceOfSide = {0, 3, 4, 2, 1, 5};
 constexpr std::array<int, 6> kSideOfFace = {Top, Right, Front, Bottom, Left, Back};
 constexpr std::array<int, 6> kAxisOfSide = {0, 0, 1, 2, 1, 2};
-constexpr const char* kFaceLetters = "URFDLB";
+// A facelet string letters each colour by the side it has in the factory cube.
+constexpr const char* kColourLetters = "UDLFRB";
 
 // One facelet's difference from a colour counts at most this much: a glare spot or a logo
 // must not outweigh the rest of its piece.
@@ -636,7 +637,7 @@ ResolvedScan ResolveColours(const ColourSamples& samples, const ResolveOptions& 
   for (int i = 0; i < 54; ++i) {
     scan.colour[i] = name[classes[i]];
     if (secondClass[i] >= 0) scan.second[i] = name[secondClass[i]];
-    scan.facelets += kFaceLetters[classes[i]];
+    scan.facelets += kColourLetters[scan.colour[i]];
     const FaceletPlace place = FaceletStringPlace(i);
     scan.cube.GetSide(place.side).SetFacelet(place.facelet, scan.colour[i]);
   }

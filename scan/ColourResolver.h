@@ -25,7 +25,7 @@ struct ResolveOptions {
 
 struct ResolvedScan {
   Cube cube;             // the program's colour codes at each place
-  std::string facelets;   // the facelet string: letters by the centres, as every one Rotix writes
+  std::string facelets;   // the facelet string: letters by colour, as every one Rotix writes
   Diagnosis diagnosis;    // of `cube`; not solvable when the stickers clearly show such a cube
   // Per facelet, in facelet-string order: the colour code, the colour code of the nearest
   // other reading that is a valid cube (-1 for centres), how much more that reading costs

@@ -171,5 +171,5 @@ std::optional<KeptState> ReadStateFile(const std::string& path) {
 bool WriteStateFile(const std::string& path, const KeptState& state) {
   const std::string folder = std::filesystem::path(path).parent_path().string();
   if (!folder.empty() && !CreateFolders(folder)) return false;
-  return WriteFileAtomically(path, FormatState(state));
+  return static_cast<bool>(WriteFileAtomically(path, FormatState(state)));
 }

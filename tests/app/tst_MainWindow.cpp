@@ -727,12 +727,12 @@ class TestMainWindow : public QObject {
     // A command that writes reports the error through the error display and goes on.
     Action(program.form, "FileResetColors")->trigger();
     QCOMPARE(errors.size(), std::size_t(1));
-    QCOMPARE(errors[0], "Unable to write to " + path);
+    QCOMPARE(errors[0], "Unable to write to " + path + ": Not a directory");
     QVERIFY(program.form.GetCube() == Cube());
 
     QVERIFY(program.form.close());
     QCOMPARE(errors.size(), std::size_t(2));
-    QCOMPARE(errors[1], "Unable to write to " + path);
+    QCOMPARE(errors[1], "Unable to write to " + path + ": Not a directory");
     QVERIFY(!program.form.isVisible());
   }
 

@@ -204,7 +204,8 @@ TEST_F(CliTest, RefusedInputExitsTwoWithTheFileMessage) {
   EXPECT_EQ(refused.err, "rotix-cli: List index out of bounds (53)\n");
   Result missing = Run("check " + Quoted(dir_ / "none.cub"));
   EXPECT_EQ(missing.code, 2);
-  EXPECT_EQ(missing.err, "rotix-cli: Cannot open file " + (dir_ / "none.cub").string() + "\n");
+  EXPECT_EQ(missing.err, "rotix-cli: Cannot open file " + (dir_ / "none.cub").string() +
+                             ": No such file or directory\n");
 
   // A picture the user made read-only is not replaced.
   const fs::path png = dir_ / "kept.png";
@@ -212,7 +213,8 @@ TEST_F(CliTest, RefusedInputExitsTwoWithTheFileMessage) {
   fs::permissions(png, fs::perms::owner_read);
   Result refusedPng = Run("render " + WriteCube("c.cub", Cube()) + " " + Quoted(png));
   EXPECT_EQ(refusedPng.code, 2);
-  EXPECT_EQ(refusedPng.err, "rotix-cli: Cannot create file " + png.string() + "\n");
+  EXPECT_EQ(refusedPng.err, "rotix-cli: Cannot create file " + png.string() +
+                                ": Permission denied\n");
   EXPECT_EQ(ReadAll(png), "kept");
 }
 
@@ -423,9 +425,11 @@ TEST_F(CliTest, RefusedFaceletStringsAndCubesWithoutOneLetterPerCentre) {
       {"UUUU", "a facelet string has 54 letters, this one has 4"},
       {"R" + std::string(kSolvedFacelets).substr(1),
        "a facelet string has nine of each letter, this one has 8 U"},
-      // Two lines are not a facelet string: the cube file reader judges them.
+      // Two lines are neither a facelet string nor a cube file.
       {std::string(kSolvedFacelets) + "\n" + kSolvedFacelets,
-       "'" + std::string(kSolvedFacelets) + "' is not a valid integer value"},
+       "the text is neither a facelet string (a facelet string has 54 letters, this one has "
+       "109) nor a cube file ('" + std::string(kSolvedFacelets).substr(0, 40) +
+           "'… is not a valid integer value)"},
   };
   for (const auto& c : cases) {
     for (const char* command : {"solve ", "check ", "facelets ", "solve --short "}) {

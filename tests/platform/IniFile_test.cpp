@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "TempDir.h"
+#include "platform/MessageText.h"
 
 namespace {
 
@@ -83,7 +85,8 @@ TEST(IniFile, RefusedWriteRaisesUnableToWriteAndKeepsTheOldFile) {
     blocked.UpdateFile();
     FAIL() << "no error raised";
   } catch (const IniWriteError& error) {
-    EXPECT_STREQ(error.what(), ("Unable to write to " + inside).c_str());
+    EXPECT_EQ(error.what(), "Unable to write to " + inside + ": Not a directory");
+    EXPECT_EQ(error.Error(), ENOTDIR);
   }
 
   // A directory in place of the file: the write fails and the directory stays.
@@ -93,6 +96,32 @@ TEST(IniFile, RefusedWriteRaisesUnableToWriteAndKeepsTheOldFile) {
   EXPECT_THROW(taken.UpdateFile(), IniWriteError);
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("taken.INI")));
   EXPECT_EQ(dir.Entries().size(), 2u);
+}
+
+// A file that cannot be read as settings says why and reads as an empty one; a missing
+// file is no problem, and a byte-order mark is skipped.
+TEST(IniFile, SaysWhyAFileCannotBeReadAsSettings) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.File("folder.INI"));
+  WriteBytes(dir.File("binary.INI"), std::string("[System]\r\nSpeed=7\r\n\0\x01\x02", 21));
+  WriteBytes(dir.File("huge.INI"), "[System]\r\nSpeed=7\r\n" + std::string(2 << 20, ';'));
+  WriteBytes(dir.File("bom.INI"), "\xEF\xBB\xBF[System]\r\nSpeed=7\r\n");
+  const struct {
+    const char* name;
+    int problem;
+    int speed;
+  } cases[] = {
+      {"missing.INI", 0, 3},
+      {"folder.INI", EISDIR, 3},
+      {"binary.INI", kNotSettingsFile, 3},
+      {"huge.INI", kTooLarge, 3},
+      {"bom.INI", 0, 7},
+  };
+  for (const auto& c : cases) {
+    const IniFile ini(dir.File(c.name));
+    EXPECT_EQ(ini.ReadProblem(), c.problem) << c.name;
+    EXPECT_EQ(ini.ReadInteger("System", "Speed", 3), c.speed) << c.name;
+  }
 }
 
 }  // namespace

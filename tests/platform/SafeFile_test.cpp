@@ -1,14 +1,23 @@
 #include "platform/SafeFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cerrno>
+#include <memory>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "TempDir.h"
+#include "platform/FileDescriptor.h"
+#include "platform/MessageText.h"
 
 namespace {
 
@@ -40,14 +49,53 @@ TEST(WriteFileAtomically, WritesAFileWithTheLongestNameAllowed) {
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{name});
 }
 
-TEST(WriteFileAtomically, FailsWithoutTraceWhenTheTargetCannotBeReplaced) {
+// Whatever stands at the path and is not a regular file is refused with its reason and left
+// as it was, also when a symbolic link leads to it; so is a path that leads nowhere.
+TEST(WriteFileAtomically, RefusesWhatIsNotARegularFileAndLeavesItAlone) {
   TempDir dir;
-  std::filesystem::create_directory(dir.File("folder"));
-  EXPECT_FALSE(WriteFileAtomically(dir.File("folder"), "x"));    // a directory in the way
-  EXPECT_FALSE(WriteFileAtomically(dir.File("no/such"), "x"));   // no such folder
-  EXPECT_FALSE(WriteFileAtomically("", "x"));
-  EXPECT_TRUE(std::filesystem::is_directory(dir.File("folder")));
-  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"folder"});
+  fs::create_directory(dir.File("folder"));
+  ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0644), 0);
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = dir.File("socket");
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  socketPath.copy(address.sun_path, socketPath.size());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  fs::create_symlink("/dev/null", dir.File("null"));
+  const struct {
+    std::string path;
+    int error;
+  } cases[] = {
+      {dir.File("folder"), EISDIR},
+      {dir.File("pipe"), kNotRegularFile},
+      {dir.File("socket"), kNotRegularFile},
+      {dir.File("null"), kNotRegularFile},  // a link to a device: the device stays
+      {dir.File("no/such"), ENOENT},
+      {dir.File("pipe/below"), ENOTDIR},
+      {"", ENOENT},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WriteFileAtomically(c.path, "x").error, c.error) << c.path;
+  }
+  ::close(sock);
+  EXPECT_TRUE(fs::is_directory(dir.File("folder")));
+  EXPECT_TRUE(fs::is_fifo(dir.File("pipe")));
+  EXPECT_TRUE(fs::is_socket(dir.File("socket")));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"folder", "null", "pipe", "socket"}));
+}
+
+// A rename would part the file from its other names, which would keep the old content
+// unseen; writing in place could leave all of them half-written. So it is refused.
+TEST(WriteFileAtomically, RefusesAFileWithOtherHardLinks) {
+  TempDir dir;
+  WriteBytes(dir.File("cube.cub"), "old");
+  fs::create_hard_link(dir.File("cube.cub"), dir.File("copy.cub"));
+  EXPECT_EQ(WriteFileAtomically(dir.File("cube.cub"), "new").error, kHardLinks);
+  EXPECT_EQ(ReadBytes(dir.File("cube.cub")), "old");
+  EXPECT_EQ(fs::hard_link_count(dir.File("copy.cub")), 2u);
+  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"copy.cub", "cube.cub"}));
 }
 
 // A file made read-only (no write bit for anybody) is refused, even for root, and neither it
@@ -95,38 +143,77 @@ TEST(WriteFileAtomically, WritesThroughSymbolicLinks) {
   EXPECT_TRUE(fs::is_symlink(dir.File("loop1")));
 }
 
+// The new file has the old one's mode bit for bit: the umask, which would take the group
+// and others' write bits, does not apply to a file that exists.
 TEST(WriteFileAtomically, KeepsThePermissionsOfTheReplacedFile) {
   TempDir dir;
-  const std::string path = dir.File("private.INI");
-  WriteBytes(path, "old");
-  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
-  ASSERT_TRUE(WriteFileAtomically(path, "new"));
-  EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  const mode_t umask = ::umask(022);
+  for (const mode_t mode : {0600, 0640, 0666, 0664, 0604}) {
+    const std::string path = dir.File("file" + std::to_string(mode));
+    WriteBytes(path, "old");
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    ASSERT_TRUE(WriteFileAtomically(path, "new")) << std::oct << mode;
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode) << std::oct << mode;
+    EXPECT_EQ(ReadBytes(path), "new");
+  }
+  ::umask(umask);
 }
 
-// Only this target's temporaries that are old enough to belong to no running save go.
-TEST(WriteFileAtomically, RemovesOldLeftoversOfTheSameTargetOnly) {
+// Saved by root, a file of another user stays theirs, with its group.
+TEST(WriteFileAtomically, KeepsTheOwnerAndGroupWhereTheProcessMaySetThem) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  TempDir dir;
+  const std::string path = dir.File("theirs.INI");
+  WriteBytes(path, "old");
+  ASSERT_EQ(::chown(path.c_str(), 4321, 8765), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+  ASSERT_TRUE(WriteFileAtomically(path, "new"));
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 4321u);
+  EXPECT_EQ(info.st_gid, 8765u);
+  EXPECT_EQ(info.st_mode & 07777, 0660u);
+}
+
+// Temporary files of any save in the folder that ended without finishing go, however new;
+// one a running save still holds (locked) stays, and so does every other name.
+TEST(WriteFileAtomically, RemovesLeftoversThatNoSaveHolds) {
   TempDir dir;
   const std::string prefix = TemporaryPrefix("cube.cub");
-  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
   const struct {
     std::string name;
-    bool old;
+    bool held;
     bool removed;
   } files[] = {
-      {prefix + "a1b2c3d4", true, true},            // a crashed save of cube.cub
-      {prefix + "e5f6g7h8", false, false},          // a save that may still be running
-      {prefix + "short", true, false},              // not a name this writer makes
-      {TemporaryPrefix("other.cub") + "a1b2c3d4", true, false},
-      {"notes.txt", true, false},
+      {prefix + "a1b2c3d4", false, true},  // a crashed save of cube.cub, a moment ago
+      {TemporaryPrefix("other.cub") + "e5f6g7h8", false, true},  // of another file
+      {prefix + "k9l8m7n6", true, false},  // a save that is still writing
+      {prefix + "short", false, false},    // not a name a save makes
+      {prefix + "ABCDEFGH", false, false},
+      {"notes.txt", false, false},
   };
+  std::vector<std::unique_ptr<FileDescriptor>> locks;
   for (const auto& f : files) {
     WriteBytes(dir.File(f.name), "left");
-    if (f.old) fs::last_write_time(dir.File(f.name), old);
+    if (f.held) {
+      locks.push_back(std::make_unique<FileDescriptor>(::open(dir.File(f.name).c_str(), O_RDONLY)));
+      ASSERT_EQ(::flock(locks.back()->get(), LOCK_EX), 0);
+    }
   }
   ASSERT_TRUE(WriteFileAtomically(dir.File("cube.cub"), "new"));
   for (const auto& f : files) EXPECT_EQ(fs::exists(dir.File(f.name)), !f.removed) << f.name;
   EXPECT_EQ(dir.Entries().size(), 5u);  // cube.cub and the four kept
+}
+
+TEST(WriteFileAtomically, KnowsTheNamesOfItsTemporaryFiles) {
+  EXPECT_TRUE(IsTemporaryName(TemporaryPrefix("a.cub") + "0123abcd"));
+  EXPECT_TRUE(IsTemporaryName(TemporaryPrefix(std::string(255, 'n')) + "zzzzzzzz"));
+  for (const char* name : {"a.cub", ".a.cub.rotix-save-", ".a.cub.rotix-save-0123abc",
+                           "a.cub.rotix-save-0123abcd", ".a.cub.rotix-save-0123abc_"}) {
+    EXPECT_FALSE(IsTemporaryName(name)) << name;
+  }
 }
 
 }  // namespace

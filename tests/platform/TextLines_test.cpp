@@ -1,11 +1,15 @@
 #include "platform/TextLines.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include <string>
 #include <vector>
 
 #include "TempDir.h"
+#include "platform/MessageText.h"
 
 namespace {
 
@@ -73,9 +77,31 @@ TEST(ReadWholeFile, ReadsRegularFilesOnlyAndRefusesLargeOnes) {
 
   content = "unchanged";
   EXPECT_EQ(ReadWholeFile(dir.File("small"), 4, content), ReadFileStatus::TooLarge);
-  EXPECT_EQ(ReadWholeFile(dir.File("missing"), 100, content), ReadFileStatus::CannotOpen);
-  EXPECT_EQ(ReadWholeFile(dir.Path().string(), 100, content), ReadFileStatus::CannotOpen);
   EXPECT_EQ(content, "unchanged");
+
+  // Each refusal keeps the reason a message can give.
+  ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
+  const struct {
+    std::string path;
+    int error;
+  } refused[] = {{dir.File("missing"), ENOENT},
+                 {dir.Path().string(), EISDIR},
+                 {dir.File("pipe"), kNotRegularFile},
+                 {"/dev/zero", kNotRegularFile},
+                 {dir.File("small/below"), ENOTDIR}};
+  for (const auto& c : refused) {
+    int error = 0;
+    EXPECT_EQ(ReadWholeFile(c.path, 100, content, &error), ReadFileStatus::CannotOpen) << c.path;
+    EXPECT_EQ(error, c.error) << c.path;
+  }
+  EXPECT_EQ(content, "unchanged");
+}
+
+TEST(NextLine, TakesOneLineAtATimeWithoutLookingFurther) {
+  std::string_view rest = "a\r\nb\rc\n\nd";
+  std::vector<std::string_view> lines;
+  while (!rest.empty()) lines.push_back(NextLine(rest));
+  EXPECT_EQ(lines, (std::vector<std::string_view>{"a", "b", "c", "", "d"}));
 }
 
 }  // namespace

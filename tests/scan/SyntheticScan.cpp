@@ -57,12 +57,9 @@ SyntheticScan MakeSyntheticScan(const ScanCondition& condition, std::uint32_t se
 
   SyntheticScan scan;
   scan.colours = colours;
-  const std::string letters = "URFDLB";
-  for (int i = 0; i < 54; ++i) {
-    for (int face = 0; face < 6; ++face) {
-      if (colours[9 * face + 4] == colours[i]) scan.facelets += letters[face];
-    }
-  }
+  // Letters by the program's colour each sticker is named as (pink counts as red): the
+  // letter of its side in the factory cube.
+  for (int colour : colours) scan.facelets += "UDLFRB"[colour];
 
   const LinearRgb lamp = LampLight(uniform(condition.kelvinLow, condition.kelvinHigh));
   const double exposure = std::exp2(uniform(condition.exposureLow, condition.exposureHigh));

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "../platform/TempDir.h"
+#include "lang/Language.h"
 
 namespace {
 
@@ -112,6 +115,15 @@ TEST(CubeFile, RefusedTextLeavesTheCubeAsItWas) {
       // The first fault in line order is the one reported.
       {"bad line before missing", WithLine(2, "x").substr(0, 30),
        "'x' is not a valid integer value"},
+      // Quoted short and escaped: a long line or terminal controls make a short, plain line.
+      {"megabyte line", WithLine(0, std::string(1 << 20, '7')),
+       "'" + std::string(40, '7') + "'… is not a valid integer value"},
+      {"terminal escape", "\x1b[2J\x1b]0;x\x07\r\n",
+       "'\\x1b[2J\\x1b]0;x\\x07' is not a valid integer value"},
+      {"NUL", WithLine(4, std::string("1\0", 2)), "'1\\0' is not a valid integer value"},
+      // A byte-order mark is skipped only at the very start.
+      {"mark on line 2", WithLine(1, "\xEF\xBB\xBF" "0"),
+       "'\xEF\xBB\xBF" "0' is not a valid integer value"},
   };
   const Cube before = Scrambled();
   for (const Refusal& c : cases) {
@@ -120,6 +132,51 @@ TEST(CubeFile, RefusedTextLeavesTheCubeAsItWas) {
       ParseCubeText(c.text, cube);
       ADD_FAILURE() << c.name << ": accepted";
     } catch (const CubeFileError& error) {
+      EXPECT_EQ(error.what(), c.message) << c.name;
+    }
+    EXPECT_EQ(cube, before) << c.name;
+  }
+}
+
+TEST(CubeFile, SkipsALeadingByteOrderMark) {
+  const Cube scrambled = Scrambled();
+  Cube cube;
+  ParseCubeText("\xEF\xBB\xBF" + Join(LinesOf(scrambled), "\r\n"), cube);
+  EXPECT_EQ(cube, scrambled);
+  Cube either;
+  ParseCubeOrFacelets("\xEF\xBB\xBF" + Join(LinesOf(scrambled), "\r\n"), either);
+  EXPECT_EQ(either, scrambled);
+}
+
+// Text that is neither form says so and why each reader refused it; text that clearly has
+// one form gets that reader's message alone.
+TEST(CubeFile, TextThatIsNeitherFormSaysWhyForEach) {
+  const std::string solved = "UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB";
+  const struct {
+    const char* name;
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"quoted facelet string", '"' + solved + '"',
+       "the text is neither a facelet string (a facelet string has 54 letters, this one has 56) "
+       "nor a cube file ('\"UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLL'… is not a valid integer "
+       "value)"},
+      {"two facelet lines", solved + "\n" + solved,
+       "the text is neither a facelet string (a facelet string has 54 letters, this one has 109) "
+       "nor a cube file ('UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLL'… is not a valid integer "
+       "value)"},
+      {"one facelet string", solved.substr(1),
+       "a facelet string has 54 letters, this one has 53"},
+      {"cube file", "0\r\n9\r\n", "'9' is not a valid colour code (line 2)"},
+      {"empty", "", "List index out of bounds (0)"},
+  };
+  const Cube before = Scrambled();
+  for (const auto& c : cases) {
+    Cube cube = before;
+    try {
+      ParseCubeOrFacelets(c.text, cube);
+      ADD_FAILURE() << c.name << ": accepted";
+    } catch (const std::exception& error) {
       EXPECT_EQ(error.what(), c.message) << c.name;
     }
     EXPECT_EQ(cube, before) << c.name;
@@ -148,8 +205,10 @@ TEST(CubeFile, FilesThatCannotBeOpenedOrCreated) {
     std::string message;
   };
   const Case reads[] = {
-      {dir.File("missing.cub"), "Cannot open file " + dir.File("missing.cub")},
-      {dir.File("folder"), "Cannot open file " + dir.File("folder")},
+      {dir.File("missing.cub"),
+       "Cannot open file " + dir.File("missing.cub") + ": No such file or directory"},
+      {dir.File("folder"), "Cannot open file " + dir.File("folder") + ": Is a directory"},
+      {"/dev/zero", "Cannot open file /dev/zero: Not a regular file"},
       {huge, "File " + huge + " is too large to be a cube file"},
   };
   for (const Case& c : reads) {
@@ -168,9 +227,10 @@ TEST(CubeFile, FilesThatCannotBeOpenedOrCreated) {
   WriteBytes(readOnly, "kept");
   std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
   const Case writes[] = {
-      {readOnly, "Cannot create file " + readOnly},
-      {dir.File("no/such/cube.cub"), "Cannot create file " + dir.File("no/such/cube.cub")},
-      {dir.File("folder"), "Cannot create file " + dir.File("folder")},
+      {readOnly, "Cannot create file " + readOnly + ": Permission denied"},
+      {dir.File("no/such/cube.cub"),
+       "Cannot create file " + dir.File("no/such/cube.cub") + ": No such file or directory"},
+      {dir.File("folder"), "Cannot create file " + dir.File("folder") + ": Is a directory"},
   };
   for (const Case& c : writes) {
     try {
@@ -183,6 +243,37 @@ TEST(CubeFile, FilesThatCannotBeOpenedOrCreated) {
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("folder")));
   EXPECT_EQ(ReadBytes(readOnly), "kept");
   EXPECT_EQ(dir.Entries().size(), 3u);  // folder, huge.cub and readonly.cub, no temporaries
+}
+
+// The window says file errors in its language, the reason included; the reader's own
+// messages about content stay as they are.
+TEST(CubeFile, FileErrorsInTheWindowsLanguage) {
+  TempDir dir;
+  const auto refusal = [](const std::function<void()>& act) {
+    try {
+      act();
+    } catch (const CubeFileError& error) {
+      return error;
+    }
+    return CubeFileError("not refused");
+  };
+  Cube cube;
+  const CubeFileError missing = refusal([&] { ReadCubeFile(dir.File("gone.cub"), cube); });
+  EXPECT_EQ(CubeFileErrorText(missing, kEnglishCode), missing.what());
+  EXPECT_EQ(CubeFileErrorText(missing, kFrenchCode),
+            "Impossible d'ouvrir le fichier " + dir.File("gone.cub") +
+                " : Aucun fichier ou dossier de ce nom");
+  const CubeFileError full = CubeFileError("cannot-create", "/mnt/a.cub", ENOSPC);
+  EXPECT_EQ(CubeFileErrorText(full, kDutchCode),
+            "Kan bestand /mnt/a.cub niet maken: Geen ruimte meer over op apparaat");
+  EXPECT_EQ(CubeFileErrorText(full, kItalianCode),
+            "Impossibile creare il file /mnt/a.cub: Spazio esaurito sul device");
+  const CubeFileError content = refusal([&] { ParseCubeText("x", cube); });
+  EXPECT_EQ(CubeFileErrorText(content, kDutchCode), content.what());
+  const CubeFileError neither = refusal([&] { ParseCubeOrFacelets("\"UUU\"", cube); });
+  EXPECT_EQ(CubeFileErrorText(neither, kDutchCode),
+            "de tekst is geen reeks vlakjes (een reeks vlakjes heeft 54 letters, deze heeft er 5) "
+            "en geen kubusbestand ('\"UUU\"' is not a valid integer value)");
 }
 
 }  // namespace

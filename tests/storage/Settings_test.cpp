@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "../platform/TempDir.h"
+#include "lang/Language.h"
+#include "platform/MessageText.h"
 
 namespace {
 
@@ -188,11 +190,80 @@ TEST(Settings, RefusedWriteRaisesUnableToWrite) {
       WriteSettings(ini, Settings{});
       ADD_FAILURE() << path << ": written";
     } catch (const IniWriteError& error) {
-      EXPECT_EQ(error.what(), "Unable to write to " + path);
+      EXPECT_EQ(std::string(error.what()).rfind("Unable to write to " + path + ": ", 0), 0u)
+          << error.what();
     }
   }
   std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
   EXPECT_TRUE(std::filesystem::is_empty(locked));
+}
+
+TEST(Settings, BothSettingsFilesFollowTheSameFolderRule) {
+  EXPECT_EQ(ConfigFolder("/x/cfg", "/home/u"), "/x/cfg/rotix");
+  EXPECT_EQ(ConfigFolder("cfg", "/home/u"), "/home/u/.config/rotix");  // relative: ignored
+  EXPECT_EQ(ConfigFolder("", "/home/u"), "/home/u/.config/rotix");
+  EXPECT_EQ(ConfigFolder("", ""), "");
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved = xdg ? xdg : "";
+  ::setenv("XDG_CONFIG_HOME", "relative/cfg", 1);
+  EXPECT_EQ(WindowSettingsPath(), ConfigFolder("", std::getenv("HOME")) + "/rotix.conf");
+  EXPECT_EQ(std::filesystem::path(WindowSettingsPath()).parent_path(),
+            std::filesystem::path(ChooseSettingsPath({"/usr/bin/rotix", false, false,
+                                                      "relative/cfg", std::getenv("HOME")}))
+                .parent_path());
+  if (xdg) {
+    ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  } else {
+    ::unsetenv("XDG_CONFIG_HOME");
+  }
+}
+
+// A settings file that cannot be read is put aside once at start and said on the status
+// line; the defaults are used and the next save writes a new file beside the kept one.
+TEST(Settings, AnUnreadableFileIsKeptAsideAndSaid) {
+  TempDir dir;
+  const std::string binary = "[Default Language]\r\nLanguage=102\r\n\x01\x02";
+  const std::string path = dir.File("rotix.INI");
+  WriteBytes(path, binary);
+  const SettingsProblem problem = PutAsideUnreadableSettings(path);
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(problem.keptAs, path + ".bad");
+  EXPECT_EQ(ReadBytes(path + ".bad"), binary);
+  EXPECT_EQ(SettingsProblemText(problem, kEnglishCode),
+            "The settings file " + path + " cannot be read: Not a settings file; it was kept as " +
+                path + ".bad and the defaults are used");
+  EXPECT_NE(SettingsProblemText(problem, kItalianCode).find("Non è un file di impostazioni"),
+            std::string::npos);
+
+  IniFile ini(path);
+  EXPECT_EQ(ReadSettings(ini).languageCode, 100);
+  WriteSettings(ini, Settings{});
+  EXPECT_EQ(ReadBytes(path + ".bad"), binary);
+  EXPECT_FALSE(PutAsideUnreadableSettings(path));  // the new file reads well
+  EXPECT_FALSE(PutAsideUnreadableSettings(dir.File("missing.INI")));
+}
+
+// Where the file cannot be put aside, it is not overwritten either: the save says why.
+TEST(Settings, AFileThatCouldNotBeReadIsNeverOverwritten) {
+  TempDir dir;
+  const std::string path = dir.File("rotix.INI");
+  const std::string huge = "[System]\r\nSpeed=2\r\n" + std::string(2 << 20, ';');
+  WriteBytes(path, huge);
+  IniFile ini(path);
+  try {
+    WriteSettings(ini, Settings{});
+    ADD_FAILURE() << "overwritten";
+  } catch (const IniWriteError& error) {
+    EXPECT_EQ(error.what(), "Unable to write to " + path + ": File too large");
+    EXPECT_EQ(SettingsWriteErrorText(error, kFrenchCode),
+              "Impossible d'écrire dans " + path + " : Fichier trop volumineux");
+  }
+  EXPECT_EQ(ReadBytes(path), huge);
+  SettingsProblem notKept{kTooLarge, path, ""};
+  EXPECT_EQ(SettingsProblemText(notKept, kEnglishCode),
+            "The settings file " + path +
+                " cannot be read: File too large; the defaults are used and the file is not "
+                "overwritten");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -41,8 +42,8 @@ class StartUpTest : public testing::Test {
 TEST_F(StartUpTest, LooksTheIconUpOnFirstUseOnlyAndDrawsTheBaseStylesPicture) {
   auto* base = new CountingStyle;
   LazyIconStyle lazy(base);  // takes the base style
-  const QImage expected =
-      QStyleFactory::create("Fusion")->standardIcon(QStyle::SP_ArrowLeft).pixmap(16).toImage();
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+  const QImage expected = fusion->standardIcon(QStyle::SP_ArrowLeft).pixmap(16).toImage();
   ASSERT_FALSE(expected.isNull());
 
   QIcon icon = lazy.standardIcon(QStyle::SP_ArrowLeft);
