@@ -400,7 +400,11 @@ void MainWindow::SaveSettings() {
   settings.languageCode = languageCode_;
   for (int p = 0; p < 6; ++p) settings.colors[p] = session_.GetCube().GetSide(p).GetFacelet(4);
   settings.speed = speedDialog_->speedSlider->value();
-  WriteSettings(ini, settings);
+  try {
+    WriteSettings(ini, settings);
+  } catch (const IniWriteError& error) {
+    throw std::runtime_error(SettingsWriteErrorText(error, languageCode_));
+  }
 }
 
 void MainWindow::RestoreState() {
@@ -573,11 +577,21 @@ void MainWindow::SaveCubeFile() {
 void MainWindow::OpenCubeFileAt(const std::string& path) {
   // Throws before anything changes when the file is refused.
   Cube cube = session_.GetCube();
-  ReadCubeFile(path, cube);
+  try {
+    ReadCubeFile(path, cube);
+  } catch (const CubeFileError& error) {
+    throw std::runtime_error(CubeFileErrorText(error, languageCode_));
+  }
   ReplaceCube(cube);
 }
 
-void MainWindow::SaveCubeFileAt(const std::string& path) { WriteCubeFile(path, session_.GetCube()); }
+void MainWindow::SaveCubeFileAt(const std::string& path) {
+  try {
+    WriteCubeFile(path, session_.GetCube());
+  } catch (const CubeFileError& error) {
+    throw std::runtime_error(CubeFileErrorText(error, languageCode_));
+  }
+}
 
 void MainWindow::ShowAbout() {
   const FocusReturn focusReturn(*this);
@@ -615,6 +629,8 @@ void MainWindow::PasteCube(const std::string& text) {
     ParseCubeOrFacelets(text, cube);
   } catch (const FaceletError& error) {
     throw std::runtime_error(FaceletErrorText(error, languageCode_));
+  } catch (const CubeFileError& error) {
+    throw std::runtime_error(CubeFileErrorText(error, languageCode_));
   }
   ReplaceCube(cube);
 }

@@ -345,7 +345,7 @@ void EntryDialog::PasteCube(const std::string& text) {
     statusLine->showMessage(ToQString(FaceletErrorText(error, languageCode_)));
     return;
   } catch (const CubeFileError& error) {
-    statusLine->showMessage(ToQString(error.what()));
+    statusLine->showMessage(ToQString(CubeFileErrorText(error, languageCode_)));
     return;
   }
   ShowCounts();

@@ -1259,15 +1259,19 @@ class TestMainWindow : public QObject {
   void refusedCubeFileChangesNothing_data() {
     QTest::addColumn<QByteArray>("content");  // empty: no file at all
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing file") << QByteArray() << "Cannot open file";
-    QTest::newRow("not a number") << QByteArray("0\r\nx\r\n") << "'x' is not a valid integer value";
-    QTest::newRow("too short") << QByteArray("0\r\n0\r\n") << "List index out of bounds (2)";
+    QTest::addColumn<int>("language");
+    QTest::newRow("missing file") << QByteArray() << "Cannot open file" << 100;
+    QTest::newRow("missing file, said in Dutch") << QByteArray() << "Kan bestand" << 101;
+    QTest::newRow("not a number") << QByteArray("0\r\nx\r\n") << "'x' is not a valid integer value" << 100;
+    QTest::newRow("too short") << QByteArray("0\r\n0\r\n") << "List index out of bounds (2)" << 100;
   }
   void refusedCubeFileChangesNothing() {
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
+    QFETCH(int, language);
     auto program = Start();
     MainWindow& form = program->form;
+    form.SetLanguage(language);
     const QString path = dir->path() + "/bad.cub";
     if (!content.isEmpty()) {
       QFile file(path);

@@ -174,7 +174,9 @@ TEST_F(CliAbuseTest, EachAbuseGivesItsExitCodeAndMessage) {
     const Outcome outcome = Run(c.command);
     EXPECT_EQ(outcome.code, c.code);
     EXPECT_EQ(outcome.err, c.err);
-    if (!c.check.empty()) EXPECT_EQ(Run(c.check).code, 0) << c.check;
+    if (!c.check.empty()) {
+      EXPECT_EQ(Run(c.check).code, 0) << c.check;
+    }
     // No save leaves a temporary file behind, whatever happened.
     EXPECT_EQ(Run("ls -A | grep -c rotix-save").out, "0\n");
   }
