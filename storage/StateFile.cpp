@@ -82,7 +82,8 @@ std::string FormatState(const KeptState& state) {
   std::string text(kFirstLine);
   text += "\ncube ";
   for (int p = 0; p < 6; ++p) {
-    for (int f = 0; f < 9; ++f) text += static_cast<char>('0' + state.cube.GetSide(p).GetFacelet(f));
+    for (int f = 0; f < 9; ++f)
+      text += static_cast<char>('0' + state.cube.GetSide(p).GetFacelet(f));
   }
   text += "\neye " + VectorText(state.view.eye);
   text += "\nright " + VectorText(state.view.right);
@@ -103,7 +104,8 @@ KeptState ParseState(std::string_view text) {
   const std::string_view codes = ValueOf(lines, 2, "cube");
   if (codes.size() != 54) Refuse(2, "54 colour codes expected");
   for (int i = 0; i < 54; ++i) {
-    if (codes[i] < '0' || codes[i] > '5') Refuse(2, "'" + std::string(1, codes[i]) + "' is not a colour code 0 to 5");
+    if (codes[i] < '0' || codes[i] > '5')
+      Refuse(2, "'" + std::string(1, codes[i]) + "' is not a colour code 0 to 5");
     state.cube.GetSide(i / 9).SetFacelet(i % 9, codes[i] - '0');
   }
 
@@ -123,7 +125,8 @@ KeptState ParseState(std::string_view text) {
       Refuse(6, "the walk's moves are not in cube notation");
     }
     const std::string_view done = ValueOf(lines, 7, "done");
-    const auto [end, error] = std::from_chars(done.data(), done.data() + done.size(), walk.twistsDone);
+    const auto [end, error] =
+        std::from_chars(done.data(), done.data() + done.size(), walk.twistsDone);
     if (error != std::errc() || end != done.data() + done.size() || walk.twistsDone < 0) {
       Refuse(7, "a count of twists expected");
     }
