@@ -54,15 +54,36 @@ CubieCube FromSlicePerm(int perm);
 CubieCube FromCornerComb(int comb);
 CubieCube FromEdgeComb(int comb);
 
-// Phase 1 tables are [coord * kMoveCount + move], phase 2 tables
-// [coord * kPhase2MoveCount + index into kPhase2Moves].
+// Where each move takes each value of a coordinate.
+class MoveTable {
+ public:
+  MoveTable() = default;
+  MoveTable(int coordCount, int moveCount)
+      : next_(static_cast<std::size_t>(coordCount) * moveCount), moveCount_(moveCount) {}
+  int operator()(int coord, int move) const { return next_[static_cast<std::size_t>(coord) * moveCount_ + move]; }
+  void Set(int coord, int move, int next) {
+    next_[static_cast<std::size_t>(coord) * moveCount_ + move] = static_cast<std::uint16_t>(next);
+  }
+  int MoveCount() const { return moveCount_; }
+  // The entries as stored, for the table cache.
+  std::vector<std::uint16_t>& Entries() { return next_; }
+  const std::vector<std::uint16_t>& Entries() const { return next_; }
+
+ private:
+  std::vector<std::uint16_t> next_;
+  int moveCount_ = 0;
+};
+
+// Phase 1 tables take the move (0..17), phase 2 tables the index into kPhase2Moves.
 struct MoveTables {
-  std::vector<std::uint16_t> twist, flip, slice;
-  std::vector<std::uint16_t> cornerPerm, edgePerm, slicePerm, cornerComb, edgeComb;
+  MoveTable twist, flip, slice;
+  MoveTable cornerPerm, edgePerm, slicePerm, cornerComb, edgeComb;
+  std::size_t Bytes() const;
 };
 
 MoveTables BuildMoveTables();
-// Built once per process on first use; safe to call from several threads.
+// Read from the table cache, or built and saved there, once per process on first use;
+// safe to call from several threads.
 const MoveTables& GetMoveTables();
 
 }  // namespace twophase
