@@ -136,6 +136,15 @@ int SliceCoord(const CubieCube& c) { return CombRank(c.ep, 8); }
 
 int SolvedSliceCoord() { return SliceCoord(CubieCube{}); }
 
+int SliceSortedCoord(const CubieCube& c) {
+  std::array<std::uint8_t, 4> order;
+  int k = 0;
+  for (int i = 0; i < 12; ++i) {
+    if (c.ep[i] >= 8) order[k++] = static_cast<std::uint8_t>(c.ep[i] - 8);
+  }
+  return SliceCoord(c) * kSlicePermCount + PermRank(order);
+}
+
 int CornerPermCoord(const CubieCube& c) { return PermRank(c.cp); }
 
 int EdgePermCoord(const CubieCube& c) {
@@ -180,6 +189,16 @@ CubieCube FromSlice(int slice) {
   std::uint8_t nextMiddle = 8;
   std::uint8_t nextOther = 0;
   for (int i = 0; i < 12; ++i) c.ep[i] = middle[i] ? nextMiddle++ : nextOther++;
+  return c;
+}
+
+CubieCube FromSliceSorted(int sorted) {
+  CubieCube c = FromSlice(sorted / kSlicePermCount);
+  const std::array<std::uint8_t, 4> order = PermUnrank<4>(sorted % kSlicePermCount);
+  int k = 0;
+  for (int i = 0; i < 12; ++i) {
+    if (c.ep[i] >= 8) c.ep[i] = static_cast<std::uint8_t>(order[k++] + 8);
+  }
   return c;
 }
 

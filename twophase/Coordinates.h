@@ -32,6 +32,10 @@ int FlipCoord(const CubieCube& c);
 // Which four slots hold the middle-layer edges; phase 1 ends at SolvedSliceCoord().
 int SliceCoord(const CubieCube& c);
 int SolvedSliceCoord();
+// The slots of the middle-layer edges and their order there: SliceCoord * 24 + the
+// permutation of the four edges in the order of their slots.
+inline constexpr int kSliceSortedCount = kSliceCount * kSlicePermCount;
+int SliceSortedCoord(const CubieCube& c);
 int CornerPermCoord(const CubieCube& c);
 // Valid only inside the subgroup, where edges 0..7 stay in slots 0..7 and 8..11 in 8..11.
 int EdgePermCoord(const CubieCube& c);
@@ -48,6 +52,7 @@ int SolvedEdgeCombCoord();
 CubieCube FromTwist(int twist);
 CubieCube FromFlip(int flip);
 CubieCube FromSlice(int slice);
+CubieCube FromSliceSorted(int sorted);
 CubieCube FromCornerPerm(int perm);
 CubieCube FromEdgePerm(int perm);
 CubieCube FromSlicePerm(int perm);
