@@ -1,6 +1,6 @@
 #include "app/DragMeasure.h"
 
-#include "view/Waarnemer.h"
+#include "view/CubeView.h"
 
 void DragMeasure::Start(int x, int y) {
   x_ = x;

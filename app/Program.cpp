@@ -2,10 +2,10 @@
 // Icon lookups wait until they are needed or the first picture is on the screen.
 #include <QFile>
 
-#include "app/Main.h"
-#include "app/Settings.h"
-#include "dialogs/About.h"
-#include "dialogs/Configuration.h"
+#include "app/MainWindow.h"
+#include "storage/Settings.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/SpeedDialog.h"
 #include "platform/qt/AfterFirstPaint.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/LazyIconStyle.h"
@@ -17,9 +17,9 @@ int main(int argc, char** argv) {
   const std::string settingsPath =
       FindSettingsPath(QFile::encodeName(Application::applicationFilePath()).toStdString());
 
-  TForm1 form(settingsPath);
-  TConfigForm config(&form, settingsPath);
-  TAboutBox about(&form);
+  MainWindow form(settingsPath);
+  SpeedDialog config(&form, settingsPath);
+  AboutBox about(&form);
   form.AttachDialogs(config, about);
   form.show();
   RunAfterFirstPaint(form, [&form] { form.LoadButtonIcons(); });

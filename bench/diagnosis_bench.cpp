@@ -9,10 +9,10 @@
 namespace {
 
 // Scrambles, optionally with one corner's two side facelets exchanged.
-std::vector<TCube> Cubes(bool mirrorACorner) {
-  std::vector<TCube> cubes;
+std::vector<Cube> Cubes(bool mirrorACorner) {
+  std::vector<Cube> cubes;
   for (std::uint32_t seed = 1; seed <= 64; ++seed) {
-    TCube cube = ScrambledCube(seed, 25);
+    Cube cube = ScrambledCube(seed, 25);
     if (mirrorACorner) {
       const auto& slot = kCornerSlots[seed % 8];
       CubeSide& a = cube.GetSide(slot[1].side);
@@ -26,7 +26,7 @@ std::vector<TCube> Cubes(bool mirrorACorner) {
   return cubes;
 }
 
-void Run(benchmark::State& state, const std::vector<TCube>& cubes) {
+void Run(benchmark::State& state, const std::vector<Cube>& cubes) {
   std::size_t next = 0;
   for (auto _ : state) {
     Diagnosis d = Diagnose(cubes[next]);
@@ -37,14 +37,14 @@ void Run(benchmark::State& state, const std::vector<TCube>& cubes) {
 
 // Every check runs to the end.
 void BM_DiagnoseSolvable(benchmark::State& state) {
-  static const std::vector<TCube> cubes = Cubes(false);
+  static const std::vector<Cube> cubes = Cubes(false);
   Run(state, cubes);
 }
 BENCHMARK(BM_DiagnoseSolvable)->Unit(benchmark::kNanosecond);
 
 // Stops at the mirror check, half-way down the list.
 void BM_DiagnoseMirroredCorner(benchmark::State& state) {
-  static const std::vector<TCube> cubes = Cubes(true);
+  static const std::vector<Cube> cubes = Cubes(true);
   Run(state, cubes);
 }
 BENCHMARK(BM_DiagnoseMirroredCorner)->Unit(benchmark::kNanosecond);

@@ -31,7 +31,7 @@ BENCHMARK(BM_ParseMoves)->Unit(benchmark::kMicrosecond);
 
 void BM_ApplyMoves(benchmark::State& state) {
   const std::vector<Move> moves = ParseMoves(ThousandMoves());
-  TCube cube;
+  Cube cube;
   for (auto _ : state) {
     ApplyMoves(cube, moves);
     benchmark::DoNotOptimize(cube);
@@ -41,7 +41,7 @@ BENCHMARK(BM_ApplyMoves)->Unit(benchmark::kMicrosecond);
 
 void BM_ParseAndApply(benchmark::State& state) {
   for (auto _ : state) {
-    TCube cube;
+    Cube cube;
     ApplyMoves(cube, ParseMoves(ThousandMoves()));
     benchmark::DoNotOptimize(cube);
   }

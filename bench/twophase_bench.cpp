@@ -19,9 +19,9 @@ using namespace twophase;
 using Clock = std::chrono::steady_clock;
 
 // 1000 random-state cubes, seeds 1 to 1000; the same set for every run.
-const std::vector<TCube>& Cubes() {
-  static const std::vector<TCube> cubes = [] {
-    std::vector<TCube> all;
+const std::vector<Cube>& Cubes() {
+  static const std::vector<Cube> cubes = [] {
+    std::vector<Cube> all;
     for (std::uint32_t seed = 1; seed <= 1000; ++seed) all.push_back(ToTCube(RandomCubie(seed)));
     return all;
   }();
@@ -49,7 +49,7 @@ double Percentile(std::vector<double> values, double p) {
 // both cores would; the counters are then the averages of the two threads.
 void BM_SolveRandomState(benchmark::State& state) {
   PrepareTables();
-  const std::vector<TCube>& cubes = Cubes();
+  const std::vector<Cube>& cubes = Cubes();
   std::vector<double> micros;
   std::size_t next = static_cast<std::size_t>(state.thread_index()) * cubes.size() / 2;
   double turns = 0;
@@ -72,7 +72,7 @@ BENCHMARK(BM_SolveRandomState)->Unit(benchmark::kMicrosecond)->Iterations(1000)-
 // many solutions have each length.
 void BM_Budget20ms(benchmark::State& state) {
   PrepareTables();
-  const std::vector<TCube>& cubes = Cubes();
+  const std::vector<Cube>& cubes = Cubes();
   std::vector<int> lengths(kLongestSearch + 1);
   std::size_t next = 0;
   for (auto _ : state) {

@@ -5,7 +5,7 @@
 
 #include "platform/Pause.h"
 #include "platform/qt/ImageCanvas.h"
-#include "view/Waarnemer.h"
+#include "view/CubeView.h"
 
 namespace {
 
@@ -22,16 +22,16 @@ class BenchPicture : public PictureControl {
   ImageCanvas canvas_{265, 250};
 };
 
-TCube ScrambledCube() {
-  TCube cube;
+Cube ScrambledCube() {
+  Cube cube;
   for (int layer : {0, 3, 4, 6, 7, 2, 5, 1, 3, 7}) cube.TwistLayer(layer, layer % 2, 1);
   return cube;
 }
 
 void BM_DrawAtRest(benchmark::State& state) {
-  TCube cube = ScrambledCube();
+  Cube cube = ScrambledCube();
   BenchPicture picture;
-  Waarnemer observer(cube, picture);
+  CubeView observer(cube, picture);
   for (auto _ : state) observer.Draw();
 }
 BENCHMARK(BM_DrawAtRest);
@@ -40,9 +40,9 @@ BENCHMARK(BM_DrawAtRest);
 // drawn again and again from inside the twist's first repaint, where its angle is set.
 void BM_DrawTwistFrame(benchmark::State& state) {
   SetPauseHandler([](int) {});
-  TCube cube = ScrambledCube();
+  Cube cube = ScrambledCube();
   BenchPicture picture;
-  Waarnemer observer(cube, picture);
+  CubeView observer(cube, picture);
   observer.SetSpeed(10);
   bool measured = false;
   picture.onRepaint = [&] {
@@ -71,9 +71,9 @@ class SizedPicture : public PictureControl {
 // frames are done, outside the timing.
 void BM_AnimationFrameAtSize(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
-  TCube cube = ScrambledCube();
+  Cube cube = ScrambledCube();
   SizedPicture picture(side);
-  Waarnemer observer(cube, picture, side);
+  CubeView observer(cube, picture, side);
   observer.SetSpeed(1);
   observer.BeginTwist(Side::Front, true);
   for (auto _ : state) {

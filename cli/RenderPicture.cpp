@@ -5,7 +5,7 @@
 #include <QImage>
 
 #include "platform/qt/ImageCanvas.h"
-#include "view/Waarnemer.h"
+#include "view/CubeView.h"
 
 namespace {
 
@@ -23,11 +23,11 @@ class OffscreenPicture : public PictureControl {
 
 }  // namespace
 
-extern "C" bool RotixRenderPng(const TCube& cube, int side,
+extern "C" bool RotixRenderPng(const Cube& cube, int side,
                                const std::vector<std::pair<int, int>>& drags, std::string& png) {
-  TCube shown = cube;
+  Cube shown = cube;
   OffscreenPicture picture(side, side);
-  Waarnemer observer(shown, picture, side);
+  CubeView observer(shown, picture, side);
   for (auto [a, b] : drags) observer.RotateView(a, b);
 
   QByteArray bytes;

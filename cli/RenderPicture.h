@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "model/Kubus.h"
+#include "model/Cube.h"
 
 // Draws the cube as the program's window shows it, `side` x `side` pixels, after turning
 // the view by each drag (in pixels of the 250-pixel picture), and encodes the picture as
 // PNG into `png`. False if encoding fails.
-using RenderPngFunction = bool(const TCube& cube, int side,
+using RenderPngFunction = bool(const Cube& cube, int side,
                                const std::vector<std::pair<int, int>>& drags, std::string& png);
 
 extern "C" RenderPngFunction RotixRenderPng;

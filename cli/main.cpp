@@ -11,26 +11,26 @@
 #include <thread>
 #include <vector>
 
-#include "app/CubeFile.h"
-#include "app/StepDescription.h"
+#include "storage/CubeFile.h"
+#include "session/StepDescription.h"
 #include "cli/CommandLine.h"
 #include "cli/PictureModule.h"
 #include "lang/Language.h"
 #include "lang/DiagnosisTexts.h"
 #include "model/Diagnosis.h"
-#include "model/Kubus.h"
+#include "model/Cube.h"
 #include "model/Scramble.h"
 #include "notation/Facelets.h"
 #include "notation/Move.h"
 #include "notation/Notation.h"
 #include "platform/SafeFile.h"
 #include "platform/TextLines.h"
-#include "solver/Oplossing.h"
+#include "solver/LayerSolver.h"
 #include "solver/Orientation.h"
 #include "solver/StepText.h"
 #include "twophase/RandomState.h"
 #include "twophase/Search.h"
-#include "view/Waarnemer.h"
+#include "view/CubeView.h"
 
 namespace {
 
@@ -122,8 +122,8 @@ std::string ReadInput(const std::string& path, std::size_t limit, const std::str
 }
 
 // A cube file or a facelet string; throws CubeFileError or FaceletError.
-TCube LoadCube(const std::string& path) {
-  TCube cube;
+Cube LoadCube(const std::string& path) {
+  Cube cube;
   ParseCubeOrFacelets(ReadInput(path, kMaxInput, "a cube file"), cube);
   return cube;
 }
@@ -171,7 +171,7 @@ std::pair<int, int> ParseDrag(const std::string& text) {
 }
 
 // The first failed check of the cube, as a sentence in the language.
-std::string CannotSolveReason(const TCube& cube, int language) {
+std::string CannotSolveReason(const Cube& cube, int language) {
   const Diagnosis diagnosis = Diagnose(cube);
   // The checks pass only when a solver has failed on a cube they accept.
   if (diagnosis.Solvable()) return "The cube cannot be solved.";
@@ -193,7 +193,7 @@ struct SolveResult {
 };
 
 // Safe to call from several threads once the short solver's tables exist.
-SolveResult SolveWith(SolverKind kind, const TCube& cube, int language) {
+SolveResult SolveWith(SolverKind kind, const Cube& cube, int language) {
   switch (kind) {
     case SolverKind::Best: {
       OrientationResult result = FindBestOrientation(cube);
@@ -212,7 +212,7 @@ SolveResult SolveWith(SolverKind kind, const TCube& cube, int language) {
       return {true, solution.steps};
     }
     case SolverKind::Layers: {
-      Oplossing solution(cube);
+      LayerSolver solution(cube);
       if (solution.GetStepCount() < 0) break;
       return {true, solution.GetSteps()};
     }
@@ -240,7 +240,7 @@ SolveResult SolveBatchLine(std::string_view line, SolverKind kind, bool notation
   if (line.find_first_not_of(" \t\r") == std::string_view::npos) {
     return {false, "! empty line: each line holds the facelet string of one cube"};
   }
-  TCube cube;
+  Cube cube;
   try {
     ParseFaceletString(line, cube);
   } catch (const FaceletError& error) {
@@ -289,7 +289,7 @@ int Solve(const ParsedArguments& args) {
   RefuseTogether(args, "--notation", "--describe");
   if (args.Has("--batch")) return SolveBatch(args, kind, language);
 
-  TCube cube = LoadCube(args.Operands()[0]);
+  Cube cube = LoadCube(args.Operands()[0]);
   const SolveResult result = SolveWith(kind, cube, language);
   if (!result.solved) throw Failure{result.text, 1};
   const std::string& line = result.text;
@@ -323,7 +323,7 @@ std::vector<Move> ReadMoves(const std::string& text) {
 
 int Apply(const ParsedArguments& args) {
   const std::vector<Move> moves = ReadMoves(args.Operands()[1]);
-  TCube cube = LoadCube(args.Operands()[0]);
+  Cube cube = LoadCube(args.Operands()[0]);
   ApplyMoves(cube, moves);
   std::cout << (args.Has("--facelets") ? FormatFaceletString(cube) + "\n" : FormatCubeText(cube));
   return 0;
@@ -333,7 +333,7 @@ int Scramble(const ParsedArguments& args) {
   RefuseTogether(args, "--random-state", "--twists");
   const auto seed = static_cast<std::uint32_t>(
       NumberOption(args, "--seed", std::random_device{}(), 0, UINT32_MAX));
-  TCube cube;
+  Cube cube;
   std::string steps;
   if (args.Has("--random-state")) {
     twophase::RandomStateScramble scramble = twophase::RandomState(seed);
@@ -356,7 +356,7 @@ int Scramble(const ParsedArguments& args) {
 
 int Check(const ParsedArguments& args) {
   const int language = ParseLanguage(args.Value("--lang", "en"));
-  TCube cube = LoadCube(args.Operands()[0]);
+  Cube cube = LoadCube(args.Operands()[0]);
   int counts[6] = {};
   for (int p = 0; p < 6; ++p)
     for (int f = 0; f < 9; ++f) ++counts[cube.GetSide(p).GetFacelet(f)];
@@ -392,7 +392,7 @@ int Render(const ParsedArguments& args) {
   }
   std::vector<std::pair<int, int>> drags;
   for (const std::string& drag : args.Values("--drag")) drags.push_back(ParseDrag(drag));
-  const TCube cube = LoadCube(args.Operands()[0]);
+  const Cube cube = LoadCube(args.Operands()[0]);
   const std::string& target = args.Operands()[1];
 
   std::string error;

@@ -26,7 +26,7 @@ struct Tables {
 
 Tables MakeTables() {
   Tables t;
-  const TCube cube;
+  const Cube cube;
   for (int a = 0; a < 6; ++a) {
     for (int b = 0; b < 6; ++b) {
       for (int c = 0; c < 6; ++c) {
@@ -88,7 +88,7 @@ int Parity(const std::array<int, N>& permutation) {
 
 }  // namespace
 
-Diagnosis Diagnose(const TCube& cube) {
+Diagnosis Diagnose(const Cube& cube) {
   const Tables& t = GetTables();
 
   std::array<std::array<int, 9>, 6> colour;

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "model/Kubus.h"
+#include "model/Cube.h"
 
 // In the order the checks run; the first that fails is the verdict.
 enum class DiagnosisCode {
@@ -42,7 +42,7 @@ struct Diagnosis {
 };
 
 // Reads only the facelets; never reads outside its tables, whatever the codes.
-Diagnosis Diagnose(const TCube& cube);
+Diagnosis Diagnose(const Cube& cube);
 
 // Stable names for the command line: "solvable", "counts", "centres", "corner-colours",
 // "edge-colours", "mirror-corner", "corner-twice", "edge-twice", "twisted-corner",

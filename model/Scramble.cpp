@@ -14,8 +14,8 @@ std::string ScrambleSteps(std::uint32_t seed, int twists) {
   return steps;
 }
 
-TCube ScrambledCube(std::uint32_t seed, int twists) {
-  TCube cube;
+Cube ScrambledCube(std::uint32_t seed, int twists) {
+  Cube cube;
   const std::string steps = ScrambleSteps(seed, twists);
   for (std::size_t i = 0; i < steps.size(); i += 3) {
     const int side = steps[i + 1] - '0';

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "model/Kubus.h"
+#include "model/Cube.h"
 
 // Applies `twists` random quarter or half turns of the outer sides; same seed, same cube.
-TCube ScrambledCube(std::uint32_t seed, int twists = 25);
+Cube ScrambledCube(std::uint32_t seed, int twists = 25);
 // The same twists as step text, "T<side><+|-|2>" each.
 std::string ScrambleSteps(std::uint32_t seed, int twists = 25);

@@ -38,7 +38,7 @@ std::vector<std::string_view> Characters(std::string_view text) {
 
 }  // namespace
 
-std::string FormatFaceletString(const TCube& cube) {
+std::string FormatFaceletString(const Cube& cube) {
   std::array<int, 6> centres{};
   for (int p = 0; p < 6; ++p) centres[p] = cube.GetSide(p).GetFacelet(4);
   if (!IsColorArrangement(centres)) {
@@ -64,7 +64,7 @@ std::string FormatFaceletString(const TCube& cube) {
   return text;
 }
 
-void ParseFaceletString(std::string_view text, TCube& cube) {
+void ParseFaceletString(std::string_view text, Cube& cube) {
   const std::vector<std::string_view> characters = Characters(Trimmed(text));
   if (characters.size() != kFacelets) {
     const std::string count = std::to_string(characters.size());

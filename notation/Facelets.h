@@ -11,7 +11,7 @@
 #include <string_view>
 #include <utility>
 
-#include "model/Kubus.h"
+#include "model/Cube.h"
 
 // A facelet string that is refused, or a cube that cannot be written as one; what() is the
 // message shown.
@@ -38,13 +38,13 @@ class FaceletError : public std::runtime_error {
 // factory's (after a whole-cube turn, or with another colour arrangement) follow its centres:
 // reading the result back gives the factory colours. Throws FaceletError unless the centres
 // are six different colours 0..5 and every facelet has one of them.
-std::string FormatFaceletString(const TCube& cube);
+std::string FormatFaceletString(const Cube& cube);
 
 // Gives each face letter its factory colour (U white, D yellow, L red, F blue, R orange,
 // B green). Blanks around the string are ignored. The whole string is checked first: 54
 // letters from URFDLB, nine of each, six different centre letters; otherwise throws
 // FaceletError and leaves the cube as it was.
-void ParseFaceletString(std::string_view text, TCube& cube);
+void ParseFaceletString(std::string_view text, Cube& cube);
 
 // One line that starts with a letter once the blanks around it are removed: a facelet
 // string, right or wrong, rather than cube-file content (which starts with a digit). Lets a

@@ -119,7 +119,7 @@ std::vector<Primitive> ExpandMoves(std::span<const Move> moves) {
   return primitives;
 }
 
-void ApplyPrimitive(TCube& cube, const Primitive& primitive) {
+void ApplyPrimitive(Cube& cube, const Primitive& primitive) {
   if (primitive.kind == Primitive::Kind::Rotate) {
     cube.RotateCube(primitive.layer);
   } else {
@@ -127,11 +127,11 @@ void ApplyPrimitive(TCube& cube, const Primitive& primitive) {
   }
 }
 
-void ApplyMove(TCube& cube, Move move) {
+void ApplyMove(Cube& cube, Move move) {
   for (const Primitive& p : PrimitivesOf(move)) ApplyPrimitive(cube, p);
 }
 
-void ApplyMoves(TCube& cube, std::span<const Move> moves) {
+void ApplyMoves(Cube& cube, std::span<const Move> moves) {
   for (Move move : moves) ApplyMove(cube, move);
 }
 

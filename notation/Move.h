@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Kubus.h"
+#include "model/Cube.h"
 
 enum class MoveKind : unsigned char {
   U, D, L, R, F, B,          // one face
@@ -32,7 +32,7 @@ struct Move {
 struct Primitive {
   enum class Kind : unsigned char { Twist, Rotate };
   Kind kind;
-  // Twist: TCube layer 0..7. Rotate: TCube::RotateCube code 0, 1, 2 or 4.
+  // Twist: Cube layer 0..7. Rotate: Cube::RotateCube code 0, 1, 2 or 4.
   int layer;
   // Twist only: 1 clockwise, 0 counter-clockwise, as TwistLayer takes it.
   int direction;
@@ -47,9 +47,9 @@ std::span<const Primitive> PrimitivesOf(Move move);
 // The primitives of a sequence, in order.
 std::vector<Primitive> ExpandMoves(std::span<const Move> moves);
 
-void ApplyPrimitive(TCube& cube, const Primitive& primitive);
-void ApplyMove(TCube& cube, Move move);
-void ApplyMoves(TCube& cube, std::span<const Move> moves);
+void ApplyPrimitive(Cube& cube, const Primitive& primitive);
+void ApplyMove(Cube& cube, Move move);
+void ApplyMoves(Cube& cube, std::span<const Move> moves);
 
 Move InverseMove(Move move);
 // Undoes the sequence: the inverse moves in reverse order.

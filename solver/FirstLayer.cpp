@@ -2,7 +2,7 @@
 #include <array>
 #include <string_view>
 
-#include "solver/Oplossing.h"
+#include "solver/LayerSolver.h"
 #include "solver/SolverInternal.h"
 
 using namespace Side;
@@ -83,7 +83,7 @@ constexpr std::array<CornerRule, 15> kCornerRules = {{
 
 }  // namespace
 
-bool Oplossing::FirstLayerEdges() {
+bool LayerSolver::FirstLayerEdges() {
   const int u = Centre(Top);
   for (int pass = 0; pass < 4; ++pass) {
     if (pass > 0) AddRotation(4);  // the side on the Left comes to the Front
@@ -105,7 +105,7 @@ bool Oplossing::FirstLayerEdges() {
   return true;
 }
 
-bool Oplossing::FirstLayerCorners() {
+bool LayerSolver::FirstLayerCorners() {
   const int u = Centre(Top);
   for (int pass = 0; pass < 4; ++pass) {
     if (pass > 0) AddRotation(4);

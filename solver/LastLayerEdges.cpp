@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "solver/Oplossing.h"
+#include "solver/LayerSolver.h"
 #include "solver/SolverInternal.h"
 
 using namespace Side;
@@ -30,7 +30,7 @@ constexpr std::array<std::string_view, 16> kPlaceSteps = {
 
 }  // namespace
 
-bool Oplossing::OrientLastLayerEdges() {
+bool LayerSolver::OrientLastLayerEdges() {
   const int u = Centre(Top);
   solver::LoopLimit limit;
   for (;;) {
@@ -42,7 +42,7 @@ bool Oplossing::OrientLastLayerEdges() {
   }
 }
 
-bool Oplossing::PlaceLastLayerEdges() {
+bool LayerSolver::PlaceLastLayerEdges() {
   solver::LoopLimit limit;
   for (;;) {
     if (!limit.Next()) return false;

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "solver/Oplossing.h"
+#include "solver/LayerSolver.h"
 #include "solver/SolverInternal.h"
 
 using namespace Side;
@@ -46,7 +46,7 @@ constexpr std::array<MiddleRule, 13> kMiddleRules = {{
 
 }  // namespace
 
-bool Oplossing::MiddleLayer() {
+bool LayerSolver::MiddleLayer() {
   for (int pass = 0; pass < 4; ++pass) {
     if (pass > 0) AddRotation(4);
     const int fc = Centre(Front);

@@ -4,7 +4,7 @@
 
 namespace {
 
-int Centre(const TCube& cube, int side) { return cube.GetSide(side).GetFacelet(4); }
+int Centre(const Cube& cube, int side) { return cube.GetSide(side).GetFacelet(4); }
 
 }  // namespace
 
@@ -22,30 +22,30 @@ const std::vector<int>& TurnColorToTopCodes(int position) {
   return kCodes[position];
 }
 
-void TurnColorToTop(TCube& cube, int color) {
+void TurnColorToTop(Cube& cube, int color) {
   for (int code : TurnColorToTopCodes(cube.FindSideByColor(color))) cube.RotateCube(code);
 }
 
-bool HasSixDistinctCentres(const TCube& cube) {
+bool HasSixDistinctCentres(const Cube& cube) {
   std::array<int, 6> centres{};
   for (int side = 0; side < 6; ++side) centres[side] = Centre(cube, side);
   return IsColorArrangement(centres);
 }
 
-OrientationResult FindBestOrientation(const TCube& cube) {
+OrientationResult FindBestOrientation(const Cube& cube) {
   OrientationResult result;
   // The search and the turn into the winner wait for centre colours that must exist.
   if (!HasSixDistinctCentres(cube)) return result;
   result.searched = true;
 
   // The 24 orientations, each colour on Top with four fronts; the earlier wins a tie.
-  TCube trial = cube;
+  Cube trial = cube;
   int bestTwists = 999;
   for (int color = 0; color < 6; ++color) {
     TurnColorToTop(trial, color);
     for (int turn = 0; turn < 4; ++turn) {
       trial.RotateCube(2);
-      const int twists = Oplossing(trial).GetTwistCount();
+      const int twists = LayerSolver(trial).GetTwistCount();
       if (twists < bestTwists) {
         bestTwists = twists;
         result.bestTopColor = Centre(trial, Side::Top);
@@ -55,7 +55,7 @@ OrientationResult FindBestOrientation(const TCube& cube) {
   }
 
   // The rotations that turn the given cube, as it is, into the winner.
-  TCube best = cube;
+  Cube best = cube;
   for (int code : TurnColorToTopCodes(best.FindSideByColor(result.bestTopColor))) {
     result.rotations.push_back(code);
     best.RotateCube(code);
@@ -65,6 +65,6 @@ OrientationResult FindBestOrientation(const TCube& cube) {
     result.rotations.push_back(2);
     best.RotateCube(2);
   }
-  result.solution = std::make_unique<Oplossing>(best);
+  result.solution = std::make_unique<LayerSolver>(best);
   return result;
 }

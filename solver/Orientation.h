@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "model/Kubus.h"
-#include "solver/Oplossing.h"
+#include "model/Cube.h"
+#include "solver/LayerSolver.h"
 
 // Codes of RotateCube that bring the side at `position` to the Top (none for -1).
 const std::vector<int>& TurnColorToTopCodes(int position);
 // Applies those codes to the cube for the side whose centre has `color`.
-void TurnColorToTop(TCube& cube, int color);
+void TurnColorToTop(Cube& cube, int color);
 
 // The six centres carry the six colours 0..5, each once.
-bool HasSixDistinctCentres(const TCube& cube);
+bool HasSixDistinctCentres(const Cube& cube);
 
 struct OrientationResult {
   // False when the centres are not six different colours: nothing was searched.
@@ -26,8 +26,8 @@ struct OrientationResult {
   // front colour matches (no turn when it already does).
   std::vector<int> rotations;
   // The solver of the cube in the best orientation (null when not searched).
-  std::unique_ptr<Oplossing> solution;
+  std::unique_ptr<LayerSolver> solution;
 };
 
 // Tries the 24 orientations on copies of the cube; the cube itself is not changed.
-OrientationResult FindBestOrientation(const TCube& cube);
+OrientationResult FindBestOrientation(const Cube& cube);

@@ -25,7 +25,7 @@ bool IsValidStepText(std::string_view text) {
 }
 
 // A text that is not valid changes nothing: it is checked completely first.
-void ApplySteps(TCube& cube, std::string_view text) {
+void ApplySteps(Cube& cube, std::string_view text) {
   if (!IsValidStepText(text)) return;
   for (std::size_t i = 0; i < text.size(); i += 3) {
     const int digit = text[i + 1] - '0';

@@ -67,7 +67,7 @@ int ParityOf(const std::uint8_t* perm, int n) {
 std::array<CubieCube, kMoveCount> MakeMoveCubes() {
   std::array<CubieCube, kMoveCount> moves;
   for (int side = 0; side < 6; ++side) {
-    TCube turned;
+    Cube turned;
     turned.TwistLayer(side, 1, 1);
     CubieCube quarter;
     FromTCube(turned, quarter);
@@ -117,7 +117,7 @@ int EdgeParity(const CubieCube& c) { return ParityOf(c.ep.data(), 12); }
 namespace {
 
 // The pieces, reading each colour as the side sideOf names.
-CubeFault ReadPieces(const TCube& cube, const std::array<int, 6>& sideOf, CubieCube& out) {
+CubeFault ReadPieces(const Cube& cube, const std::array<int, 6>& sideOf, CubieCube& out) {
   std::array<int, 6> counts{};
   for (int s = 0; s < 6; ++s) {
     for (int f = 0; f < 9; ++f) {
@@ -183,7 +183,7 @@ CubeFault ReadPieces(const TCube& cube, const std::array<int, 6>& sideOf, CubieC
 
 }  // namespace
 
-CubeFault FromTCube(const TCube& cube, CubieCube& out) {
+CubeFault FromTCube(const Cube& cube, CubieCube& out) {
   std::array<int, 6> centres;
   for (int s = 0; s < 6; ++s) centres[s] = cube.GetSide(s).GetFacelet(4);
   if (!IsColorArrangement(centres)) return CubeFault::CentreColours;
@@ -193,16 +193,16 @@ CubeFault FromTCube(const TCube& cube, CubieCube& out) {
 }
 
 CubieCube WholeCubeTurnCube(int code) {
-  TCube turned;
+  Cube turned;
   turned.RotateCube(code);
   CubieCube c;
   ReadPieces(turned, {0, 1, 2, 3, 4, 5}, c);
   return c;
 }
 
-TCube ToTCube(const CubieCube& c) {
+Cube ToTCube(const CubieCube& c) {
   const SlotFacelets& slots = Slots();
-  TCube cube;
+  Cube cube;
   for (int i = 0; i < 8; ++i) {
     for (int k = 0; k < 3; ++k) {
       const FaceletPlace& place = slots.corners[i][(k + c.co[i]) % 3];

@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-#include "model/Kubus.h"
+#include "model/Cube.h"
 
 namespace twophase {
 
@@ -47,9 +47,9 @@ enum class CubeFault {
 
 // Reads the pieces of a coloured cube, mapping each colour to the side whose centre has it.
 // On a fault `out` is left unspecified.
-CubeFault FromTCube(const TCube& cube, CubieCube& out);
+CubeFault FromTCube(const Cube& cube, CubieCube& out);
 // The cube in the factory colours (colour i on side i).
-TCube ToTCube(const CubieCube& c);
+Cube ToTCube(const CubieCube& c);
 
 // How a whole-cube turn (RotateCube code 0, 1, 2 or 4) moves the pieces between slots:
 // the factory cube turned, read with colour i as side i.

@@ -15,7 +15,7 @@ namespace twophase {
 CubieCube RandomCubie(std::uint32_t seed);
 
 struct RandomStateScramble {
-  TCube cube;  // factory colours
+  Cube cube;  // factory colours
   std::vector<FaceTurn> turns;
   std::string steps;  // applied to the solved factory cube, gives `cube`
 };

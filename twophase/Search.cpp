@@ -35,12 +35,12 @@ struct Variant {
   int twist, flip, slice;
 };
 
-std::vector<Variant> MakeVariants(const TCube& cube, const CubieCube& cubie) {
+std::vector<Variant> MakeVariants(const Cube& cube, const CubieCube& cubie) {
   std::vector<Variant> variants;
   const std::vector<std::vector<int>> rotations = {{}, {0}, {2, 0}};
   for (const auto& codes : rotations) {
-    TCube turned = cube;
-    TCube sides;
+    Cube turned = cube;
+    Cube sides;
     for (int code : codes) {
       turned.RotateCube(code);
       sides.RotateCube(code);
@@ -62,7 +62,7 @@ std::vector<Variant> MakeVariants(const TCube& cube, const CubieCube& cubie) {
 
 class Searcher {
  public:
-  Searcher(const TCube& cube, const CubieCube& cubie, const SolveOptions& options)
+  Searcher(const Cube& cube, const CubieCube& cubie, const SolveOptions& options)
       : moves_(GetMoveTables()),
         prune_(GetPruningTables()),
         variants_(MakeVariants(cube, cubie)),
@@ -276,7 +276,7 @@ class Searcher {
 
 void PrepareTables() { GetPruningTables(); }
 
-Solution Solve(const TCube& cube, const SolveOptions& options) {
+Solution Solve(const Cube& cube, const SolveOptions& options) {
   Solution solution;
   CubieCube cubie;
   solution.fault = FromTCube(cube, cubie);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Kubus.h"
+#include "model/Cube.h"
 #include "twophase/CubieCube.h"
 
 namespace twophase {
@@ -44,7 +44,7 @@ struct Solution {
   std::string steps;  // the turns as step text, e.g. "T0+T42T3-"
 };
 
-Solution Solve(const TCube& cube, const SolveOptions& options = {});
+Solution Solve(const Cube& cube, const SolveOptions& options = {});
 
 // Builds the move and pruning tables now rather than at the first Solve.
 void PrepareTables();

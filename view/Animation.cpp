@@ -11,7 +11,7 @@ Turn Inverse(Turn turn) {
   }
 }
 
-void ApplyTurn(TCube& cube, Turn turn) {
+void ApplyTurn(Cube& cube, Turn turn) {
   if (turn.rotation) {
     cube.RotateCube(turn.code);
   } else if (turn.code >= 0 && turn.code <= 5) {
@@ -71,8 +71,8 @@ void Animation::Complete() {
   if (onTurnApplied) onTurnApplied();
 }
 
-TCube Animation::Settled() const {
-  TCube settled = cube_;
+Cube Animation::Settled() const {
+  Cube settled = cube_;
   if (observer_.Animating()) {
     // The running turn has not reached the cube yet.
     ApplyTurn(settled, running_);

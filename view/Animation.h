@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "model/Kubus.h"
-#include "view/Waarnemer.h"
+#include "model/Cube.h"
+#include "view/CubeView.h"
 
 // One quarter turn: a twist of the layer at side position `code`, or a whole-cube
 // rotation with RotateCube's `code`.
@@ -25,12 +25,12 @@ struct Turn {
 // The turn that undoes `turn`.
 Turn Inverse(Turn turn);
 // Applies the turn to the cube at once.
-void ApplyTurn(TCube& cube, Turn turn);
+void ApplyTurn(Cube& cube, Turn turn);
 
 class Animation {
  public:
   // Refers to the observer and the cube it shows without owning them.
-  Animation(Waarnemer& observer, TCube& cube) : observer_(observer), cube_(cube) {}
+  Animation(CubeView& observer, Cube& cube) : observer_(observer), cube_(cube) {}
 
   // Queues the turns after those already waiting; a `speed` of 1..10 shows them at that
   // speed instead of the observer's own, which is back once they are done.
@@ -43,7 +43,7 @@ class Animation {
   // Applies every turn still running or waiting at once and draws the cube at rest.
   void Complete();
   // The cube as it will be when every queued turn is done.
-  TCube Settled() const;
+  Cube Settled() const;
 
   // Called after each turn has reached the cube.
   std::function<void()> onTurnApplied;
@@ -57,8 +57,8 @@ class Animation {
   // Ends the running turn and gives the observer its own speed back.
   void FinishRunning();
 
-  Waarnemer& observer_;
-  TCube& cube_;
+  CubeView& observer_;
+  Cube& cube_;
   std::deque<Waiting> waiting_;
   Turn running_;  // meaningful while the observer animates
   int ownSpeed_ = 0;  // the observer's speed while a turn runs at another; 0 otherwise

@@ -10,11 +10,11 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/Main.h"
-#include "dialogs/About.h"
-#include "dialogs/Configuration.h"
+#include "app/MainWindow.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/SpeedDialog.h"
 #include "dialogs/EntryDriver.h"
-#include "dialogs/Invoeren.h"
+#include "dialogs/EntryDialog.h"
 #include "lang/MainTexts.h"
 #include "model/Scramble.h"
 #include "support/TestSupport.h"
@@ -22,9 +22,9 @@
 namespace {
 
 // Runs `drive` on the entry dialog as soon as the command has opened it modally.
-void WhenEntryDialogOpens(std::function<void(TInvoerForm&)> drive, int attempts = 200) {
+void WhenEntryDialogOpens(std::function<void(EntryDialog&)> drive, int attempts = 200) {
   QTimer::singleShot(10, [drive = std::move(drive), attempts]() mutable {
-    if (auto* dialog = qobject_cast<TInvoerForm*>(QApplication::activeModalWidget())) {
+    if (auto* dialog = qobject_cast<EntryDialog*>(QApplication::activeModalWidget())) {
       drive(*dialog);
     } else if (attempts > 0) {
       WhenEntryDialogOpens(std::move(drive), attempts - 1);
@@ -32,16 +32,16 @@ void WhenEntryDialogOpens(std::function<void(TInvoerForm&)> drive, int attempts 
   });
 }
 
-struct MainWindow {
-  MainWindow() : form(settings()), config(&form, settings()), about(&form) {
+struct MainWindowFixture {
+  MainWindowFixture() : form(settings()), config(&form, settings()), about(&form) {
     form.AttachDialogs(config, about);
   }
   std::string settings() const { return QFile::encodeName(dir.filePath("rotix.INI")).toStdString(); }
 
   QTemporaryDir dir;
-  TForm1 form;
-  TConfigForm config;
-  TAboutBox about;
+  MainWindow form;
+  SpeedDialog config;
+  AboutBox about;
 };
 
 }  // namespace
@@ -60,12 +60,12 @@ class TestEntryFlow : public QObject {
 };
 
 void TestEntryFlow::enteredCubeIsSolvedInTheMainWindow() {
-  MainWindow w;
+  MainWindowFixture w;
   QVERIFY(w.dir.isValid());
-  const TCube target = ScrambledCube(21);
-  TCube entered;
+  const Cube target = ScrambledCube(21);
+  Cube entered;
   bool driven = false;
-  WhenEntryDialogOpens([&](TInvoerForm& dialog) {
+  WhenEntryDialogOpens([&](EntryDialog& dialog) {
     entered = EnterCube(dialog, target);
     QTest::mouseClick(dialog.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
     driven = true;
@@ -77,24 +77,24 @@ void TestEntryFlow::enteredCubeIsSolvedInTheMainWindow() {
   QVERIFY(QFile::exists(QString::fromStdString(w.settings())));
 
   w.form.SolveExecute();
-  QVERIFY(w.form.NextButton->isEnabled());
+  QVERIFY(w.form.nextButton->isEnabled());
   int steps = 0;
-  while (w.form.NextButton->isEnabled() && steps < 500) {
-    QTest::mouseClick(w.form.NextButton, Qt::LeftButton);
+  while (w.form.nextButton->isEnabled() && steps < 500) {
+    QTest::mouseClick(w.form.nextButton, Qt::LeftButton);
     ++steps;
   }
   const std::string_view finished =
       TextFor(MainCaptions(), "FinishedText", w.form.GetLanguageCode());
-  QCOMPARE(w.form.Label1->text(), QString::fromUtf8(finished.data(), finished.size()));
+  QCOMPARE(w.form.stepSentence->text(), QString::fromUtf8(finished.data(), finished.size()));
   QVERIFY(w.form.GetCube().IsSolved());
 }
 
 void TestEntryFlow::cancelLeavesTheCubeAsItWas() {
-  MainWindow w;
+  MainWindowFixture w;
   w.form.TwistExecute(2, true);
-  const TCube before = w.form.GetCube();
+  const Cube before = w.form.GetCube();
   bool driven = false;
-  WhenEntryDialogOpens([&](TInvoerForm& dialog) {
+  WhenEntryDialogOpens([&](EntryDialog& dialog) {
     for (int color : {0, 1, 2, 3}) QTest::mouseClick(FindColorPanel(dialog, color), Qt::LeftButton);
     QTest::mouseClick(dialog.findChild<QPushButton*>("CancelButton"), Qt::LeftButton);
     driven = true;

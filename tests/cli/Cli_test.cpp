@@ -12,8 +12,8 @@
 
 #include <QImage>
 
-#include "app/CubeFile.h"
-#include "model/Kubus.h"
+#include "storage/CubeFile.h"
+#include "model/Cube.h"
 #include "model/Scramble.h"
 #include "notation/Facelets.h"
 #include "notation/Notation.h"
@@ -71,7 +71,7 @@ class CliTest : public ::testing::Test {
     return Quoted(path);
   }
 
-  std::string WriteCube(const std::string& name, const TCube& cube) {
+  std::string WriteCube(const std::string& name, const Cube& cube) {
     return Write(name, FormatCubeText(cube));
   }
 
@@ -90,8 +90,8 @@ std::vector<std::string> Lines(const std::string& text) {
 constexpr const char* kSolvedFacelets = "UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB";
 
 // The solved cube with the Top-Front edge turned over in place.
-TCube FlippedEdgeCube() {
-  TCube cube;
+Cube FlippedEdgeCube() {
+  Cube cube;
   cube.GetSide(Side::Top).SetFacelet(7, 3);
   cube.GetSide(Side::Front).SetFacelet(1, 0);
   return cube;
@@ -105,29 +105,29 @@ TEST_F(CliTest, ScrambleIsRepeatableForASeedAndWritesACubeFile) {
   EXPECT_EQ(a.out, b.out);
   EXPECT_NE(a.out, c.out);
   EXPECT_EQ(a.out.size(), 162u);
-  TCube cube;
+  Cube cube;
   ParseCubeText(a.out, cube);
   EXPECT_FALSE(cube.IsSolved());
-  EXPECT_EQ(Run("scramble --seed 42 --twists 0").out, FormatCubeText(TCube()));
+  EXPECT_EQ(Run("scramble --seed 42 --twists 0").out, FormatCubeText(Cube()));
 }
 
 TEST_F(CliTest, SolveAndBestLinesReplayToASolvedCube) {
   for (int seed : {1, 2, 3}) {
     Result scramble = Run("scramble --seed " + std::to_string(seed));
-    TCube cube;
+    Cube cube;
     ParseCubeText(scramble.out, cube);
     for (const char* form : {"solve -", "solve --best -"}) {
       Result solved = Run(form, scramble.out);
       ASSERT_EQ(solved.code, 0) << solved.err;
       std::string line = FirstLine(solved.out);
       ASSERT_TRUE(IsValidStepText(line)) << line;
-      TCube replay = cube;
+      Cube replay = cube;
       ApplySteps(replay, line);
       EXPECT_TRUE(replay.IsSolved()) << form << " seed " << seed;
       // apply does the same replay through files.
       Result applied = Run("apply " + WriteCube("c.cub", cube) + " " + line);
       ASSERT_EQ(applied.code, 0);
-      TCube fromApply;
+      Cube fromApply;
       ParseCubeText(applied.out, fromApply);
       EXPECT_EQ(fromApply, replay);
     }
@@ -135,7 +135,7 @@ TEST_F(CliTest, SolveAndBestLinesReplayToASolvedCube) {
 }
 
 TEST_F(CliTest, SolvedCubeGivesAnEmptyLineAndBestStartsWithItsRotation) {
-  std::string file = WriteCube("solved.cub", TCube());
+  std::string file = WriteCube("solved.cub", Cube());
   Result plain = Run("solve " + file);
   EXPECT_EQ(plain.code, 0);
   EXPECT_EQ(plain.out, "\n");
@@ -145,7 +145,7 @@ TEST_F(CliTest, SolvedCubeGivesAnEmptyLineAndBestStartsWithItsRotation) {
 }
 
 TEST_F(CliTest, DescribeGivesOneSentencePerStepInTheChosenLanguage) {
-  TCube cube;
+  Cube cube;
   cube.TwistLayer(Side::Left, 1, 1);
   std::string file = WriteCube("left.cub", cube);
   EXPECT_EQ(Run("solve " + file).out, "R4+T3-\n");
@@ -183,7 +183,7 @@ TEST_F(CliTest, UnsolvableCubesExitOneWithTheReasonAndCheckNamesTheProblem) {
                              "reason: Uno spigolo è capovolto sul posto: controlla ogni spigolo.\n");
 
   // A colour count wrong: the sentence carries the colour and the count.
-  TCube counted;
+  Cube counted;
   counted.GetSide(Side::Top).SetFacelet(0, 1);
   Result miscounted = Run("check --lang nl " + WriteCube("counted.cub", counted));
   EXPECT_EQ(miscounted.code, 1);
@@ -192,13 +192,13 @@ TEST_F(CliTest, UnsolvableCubesExitOneWithTheReasonAndCheckNamesTheProblem) {
             std::string::npos)
       << miscounted.out;
 
-  Result good = Run("check " + WriteCube("good.cub", TCube()));
+  Result good = Run("check " + WriteCube("good.cub", Cube()));
   EXPECT_EQ(good.code, 0);
   EXPECT_EQ(good.out, counts + "verdict: can be solved\n");
 }
 
 TEST_F(CliTest, RefusedInputExitsTwoWithTheFileMessage) {
-  std::string shortFile = Write("short.cub", FormatCubeText(TCube()).substr(0, 159));
+  std::string shortFile = Write("short.cub", FormatCubeText(Cube()).substr(0, 159));
   Result refused = Run("solve " + shortFile);
   EXPECT_EQ(refused.code, 2);
   EXPECT_EQ(refused.err, "rotix-cli: List index out of bounds (53)\n");
@@ -210,7 +210,7 @@ TEST_F(CliTest, RefusedInputExitsTwoWithTheFileMessage) {
   const fs::path png = dir_ / "kept.png";
   std::ofstream(png) << "kept";
   fs::permissions(png, fs::perms::owner_read);
-  Result refusedPng = Run("render " + WriteCube("c.cub", TCube()) + " " + Quoted(png));
+  Result refusedPng = Run("render " + WriteCube("c.cub", Cube()) + " " + Quoted(png));
   EXPECT_EQ(refusedPng.code, 2);
   EXPECT_EQ(refusedPng.err, "rotix-cli: Cannot create file " + png.string() + "\n");
   EXPECT_EQ(ReadAll(png), "kept");
@@ -218,7 +218,7 @@ TEST_F(CliTest, RefusedInputExitsTwoWithTheFileMessage) {
 
 // Each wrong use names what was wrong in one line, points to --help and prints nothing else.
 TEST_F(CliTest, WrongUsesGiveOneLineReasonAndExitTwo) {
-  const std::string cube = WriteCube("c.cub", TCube());
+  const std::string cube = WriteCube("c.cub", Cube());
   const struct {
     std::string arguments;
     std::string reason;
@@ -292,7 +292,7 @@ TEST_F(CliTest, HelpAndVersion) {
 
 // Languages by name or code, values after '=' or as the next word, options anywhere.
 TEST_F(CliTest, OptionFormsAndLanguageNamesAgree) {
-  TCube cube;
+  Cube cube;
   cube.TwistLayer(Side::Left, 1, 1);
   const std::string file = WriteCube("left.cub", cube);
   const std::string french = Run("solve --describe --lang 102 " + file).out;
@@ -309,7 +309,7 @@ TEST_F(CliTest, OptionFormsAndLanguageNamesAgree) {
 
 // Only render needs the drawing; every other command must start without loading Qt.
 TEST_F(CliTest, CommandsOtherThanRenderLoadNoQt) {
-  const std::string file = WriteCube("c.cub", TCube());
+  const std::string file = WriteCube("c.cub", Cube());
   Result solve = Run("solve --best " + file, "", "LD_DEBUG=libs");
   ASSERT_EQ(solve.code, 0);
   ASSERT_NE(solve.err.find("libstdc++"), std::string::npos) << "LD_DEBUG gave no trace";
@@ -321,7 +321,7 @@ TEST_F(CliTest, CommandsOtherThanRenderLoadNoQt) {
 
 TEST_F(CliTest, RenderWritesAPngPicture) {
   fs::path png = dir_ / "cube.png";
-  Result r = Run("render " + WriteCube("c.cub", TCube()) + " " + Quoted(png) + " --drag 10,5");
+  Result r = Run("render " + WriteCube("c.cub", Cube()) + " " + Quoted(png) + " --drag 10,5");
   ASSERT_EQ(r.code, 0) << r.err;
   std::string bytes = ReadAll(png);
   ASSERT_GE(bytes.size(), 8u);
@@ -378,7 +378,7 @@ TEST_F(CliTest, RenderSizeDrawsTheSameCubeLargerAndTheDesignedSizeByDefault) {
 
 // Every command that reads a cube takes a facelet string as well as a cube file.
 TEST_F(CliTest, FaceletStringsAreReadWhereverACubeIs) {
-  const TCube cube = ScrambledCube(8);
+  const Cube cube = ScrambledCube(8);
   const std::string facelets = FormatFaceletString(cube);
   const std::string asFile = WriteCube("c.cub", cube);
   const std::string asText = Write("c.txt", "  " + facelets + " \r\n");
@@ -401,7 +401,7 @@ TEST_F(CliTest, FaceletStringsAreReadWhereverACubeIs) {
 
 // A named pipe, as the shell's <(...) gives, is read like a file.
 TEST_F(CliTest, CubesAreReadFromPipes) {
-  const TCube cube = ScrambledCube(8);
+  const Cube cube = ScrambledCube(8);
   const fs::path pipe = dir_ / "pipe";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   const std::string writer = "(printf '%s\\n' " + FormatFaceletString(cube) + " >" + Quoted(pipe) + " &); ";
@@ -431,7 +431,7 @@ TEST_F(CliTest, RefusedFaceletStringsAndCubesWithoutOneLetterPerCentre) {
     }
   }
   // A cube file whose centres repeat a colour is refused before its facelet string is asked.
-  TCube twoWhite;
+  Cube twoWhite;
   twoWhite.GetSide(Side::Bottom).SetFacelet(4, 0);
   twoWhite.GetSide(Side::Top).SetFacelet(0, 1);
   const std::string file = WriteCube("two.cub", twoWhite);
@@ -465,8 +465,8 @@ TEST_F(CliTest, ApplyTakesStepTextOrNotation) {
     EXPECT_EQ(fromNotation.out, fromSteps.out) << c.notation;
     EXPECT_NE(fromSteps.out, FormatCubeText(ScrambledCube(5))) << c.steps;
   }
-  const std::string solved = WriteCube("solved.cub", TCube());
-  EXPECT_EQ(Run("apply " + solved + " \"(R U R' U')6\"").out, FormatCubeText(TCube()));
+  const std::string solved = WriteCube("solved.cub", Cube());
+  EXPECT_EQ(Run("apply " + solved + " \"(R U R' U')6\"").out, FormatCubeText(Cube()));
   EXPECT_EQ(Run("apply --facelets " + solved + " \"x2 x2\"").out,
             std::string(kSolvedFacelets) + "\n");
 }
@@ -474,7 +474,7 @@ TEST_F(CliTest, ApplyTakesStepTextOrNotation) {
 // --notation writes the solution the solvers give as step text, and it solves the cube.
 TEST_F(CliTest, SolveNotationIsTheSameSolutionAndSolvesTheCube) {
   for (int seed : {11, 12}) {
-    const TCube cube = ScrambledCube(seed);
+    const Cube cube = ScrambledCube(seed);
     const std::string file = WriteCube("c.cub", cube);
     for (const std::string form : {"solve ", "solve --best ", "solve --short "}) {
       Result steps = Run(form + file);
@@ -485,14 +485,14 @@ TEST_F(CliTest, SolveNotationIsTheSameSolutionAndSolvesTheCube) {
       EXPECT_EQ(applied.out, std::string(kSolvedFacelets) + "\n") << form << seed;
     }
   }
-  EXPECT_EQ(Run("solve --notation " + WriteCube("solved.cub", TCube())).out, "\n");
+  EXPECT_EQ(Run("solve --notation " + WriteCube("solved.cub", Cube())).out, "\n");
 }
 
 TEST_F(CliTest, ShortSolutionsSolveInAtMostTwentyOneTurns) {
   for (int seed : {1, 2, 3, 4}) {
     Result scramble = Run("scramble --random-state --seed " + std::to_string(seed));
     ASSERT_EQ(scramble.code, 0);
-    TCube cube;
+    Cube cube;
     ParseCubeText(scramble.out, cube);
     Result solved = Run("solve --short -", scramble.out);
     ASSERT_EQ(solved.code, 0) << solved.err;
@@ -500,7 +500,7 @@ TEST_F(CliTest, ShortSolutionsSolveInAtMostTwentyOneTurns) {
     ASSERT_TRUE(IsValidStepText(line)) << line;
     EXPECT_EQ(line.find('R'), std::string::npos) << "face turns only: " << line;
     EXPECT_LE(line.size() / 3, 21u) << line;
-    TCube replay = cube;
+    Cube replay = cube;
     ApplySteps(replay, line);
     EXPECT_TRUE(replay.IsSolved()) << "seed " << seed;
 
@@ -511,20 +511,20 @@ TEST_F(CliTest, ShortSolutionsSolveInAtMostTwentyOneTurns) {
       EXPECT_NE(described.out.find(" deux spires."), std::string::npos) << described.out;
     }
   }
-  EXPECT_EQ(Run("solve --short " + WriteCube("solved.cub", TCube())).out, "\n");
+  EXPECT_EQ(Run("solve --short " + WriteCube("solved.cub", Cube())).out, "\n");
 }
 
 // Batch output lines stand for input lines: each solves its own cube, whatever order the
 // threads finish in; empty lines for solved cubes, '!' and the reason for the others.
 TEST_F(CliTest, BatchAnswersEachLineInOrder) {
-  std::vector<TCube> cubes;
+  std::vector<Cube> cubes;
   std::string input;
   for (int seed = 0; seed < 40; ++seed) {
     cubes.push_back(ScrambledCube(seed, seed % 7 == 0 ? 0 : 25));
     input += FormatFaceletString(cubes.back()) + (seed % 5 == 0 ? "\r\n" : "\n");
   }
   const std::string flipped = FormatFaceletString(FlippedEdgeCube());
-  const std::string extra = flipped + "\n\n  \nUUU\n" + FormatCubeText(TCube()).substr(0, 1) + "\n";
+  const std::string extra = flipped + "\n\n  \nUUU\n" + FormatCubeText(Cube()).substr(0, 1) + "\n";
   const std::vector<std::string> extraAnswers = {
       "! One edge is flipped in place: check each edge's colours.",
       "! empty line: each line holds the facelet string of one cube",
@@ -544,7 +544,7 @@ TEST_F(CliTest, BatchAnswersEachLineInOrder) {
       if (cubes[i].IsSolved() && form.find("--best") == std::string::npos) {
         EXPECT_EQ(lines[i], "") << form << i;
       }
-      TCube replay = cubes[i];
+      Cube replay = cubes[i];
       ApplyMoves(replay, form.find("--notation") != std::string::npos ? ParseMoves(lines[i])
                                                                       : MovesFromSteps(lines[i]));
       EXPECT_TRUE(replay.IsSolved()) << form << " line " << i << ": " << lines[i];
@@ -578,7 +578,7 @@ TEST_F(CliTest, RandomStateScramblesRepeatForASeedAndTheirNotationMakesTheCube) 
     Result a = Run("scramble --random-state --seed " + n);
     ASSERT_EQ(a.code, 0) << a.err;
     EXPECT_EQ(Run("scramble --random-state --seed=" + n).out, a.out);
-    TCube cube;
+    Cube cube;
     ParseCubeText(a.out, cube);
     EXPECT_FALSE(cube.IsSolved());
     EXPECT_EQ(Run("scramble --random-state --facelets --seed " + n).out,
@@ -586,7 +586,7 @@ TEST_F(CliTest, RandomStateScramblesRepeatForASeedAndTheirNotationMakesTheCube) 
 
     const std::string sequence = FirstLine(Run("scramble --random-state --notation --seed " + n).out);
     EXPECT_LE(ParseMoves(sequence).size(), 21u) << sequence;
-    Result made = Run("apply " + WriteCube("solved.cub", TCube()) + " \"" + sequence + "\"");
+    Result made = Run("apply " + WriteCube("solved.cub", Cube()) + " \"" + sequence + "\"");
     EXPECT_EQ(made.out, a.out) << sequence;
   }
   EXPECT_NE(Run("scramble --random-state --seed 7").out, Run("scramble --random-state --seed 8").out);
@@ -595,12 +595,12 @@ TEST_F(CliTest, RandomStateScramblesRepeatForASeedAndTheirNotationMakesTheCube) 
 
 // The twists of the counted scramble, as notation, make its cube.
 TEST_F(CliTest, ScrambleNotationAndFaceletsDescribeTheScrambledCube) {
-  const std::string solved = WriteCube("solved.cub", TCube());
+  const std::string solved = WriteCube("solved.cub", Cube());
   for (const std::string options : {"--seed 3", "--seed 4 --twists 60", "--seed 5 --twists 1"}) {
     const std::string cube = Run("scramble " + options).out;
     const std::string sequence = FirstLine(Run("scramble --notation " + options).out);
     EXPECT_EQ(Run("apply " + solved + " \"" + sequence + "\"").out, cube) << options;
-    TCube parsed;
+    Cube parsed;
     ParseCubeText(cube, parsed);
     EXPECT_EQ(Run("scramble --facelets " + options).out, FormatFaceletString(parsed) + "\n");
   }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "lang/AboutTexts.h"
-#include "lang/ConfigTexts.h"
-#include "lang/InvoerTexts.h"
+#include "lang/SpeedTexts.h"
+#include "lang/EntryTexts.h"
 #include "lang/FaceletTexts.h"
 #include "lang/MainTexts.h"
 #include "lang/MovesTexts.h"
@@ -28,21 +28,21 @@ const TableCase kTables[] = {
       "TwistWhite",      "TwistWhiteCCW", "TwistYellow",     "TwistYellowCCW", "TwistRed",
       "TwistRedCCW",     "TwistBlue",     "TwistBlueCCW",    "TwistOrange",    "TwistOrangeCCW",
       "TwistGreen",      "TwistGreenCCW", "SolveMenu",       "Solve",          "ViewMenu",
-      "ResetView",       "HelpMenu",      "HelpAbout",       "MouseDrag",      "PrevButton",
-      "NextButton",      "WindowTitle",   "ScrewdriverText", "FinishedText",   "StepText"}},
+      "ResetView",       "HelpMenu",      "HelpAbout",       "dragHint",      "previousButton",
+      "nextButton",      "WindowTitle",   "ScrewdriverText", "FinishedText",   "StepText"}},
     {"MainHints", MainHints, {"FileNew",         "FileOpen",       "FileSave",     "FileReset",
                               "FileResetColors", "FileConfig",     "FileLanguage", "FileExit",
-                              "PrevButton",      "NextButton",
+                              "previousButton",      "nextButton",
                               "TwistWhite",      "TwistWhiteCCW",  "TwistYellow",  "TwistYellowCCW",
                               "TwistRed",        "TwistRedCCW",    "TwistBlue",    "TwistBlueCCW",
                               "TwistOrange",     "TwistOrangeCCW", "TwistGreen",   "TwistGreenCCW",
                               "Solve",           "ResetView",      "HelpAbout"}},
-    {"InvoerTexts",
-     InvoerTexts,
+    {"EntryTexts",
+     EntryTexts,
      {"PrevButton", "NextButton", "ClearButton", "CancelButton", "OKButton", "ErrorCaption",
       "ColorsText", "CentresText", "UnsolvableText", "ColorName0", "ColorName1", "ColorName2",
       "ColorName3", "ColorName4", "ColorName5", "ColorLeft", "PictureName"}},
-    {"ConfigTexts", ConfigTexts, {"Title", "Label2", "Label3"}},
+    {"SpeedTexts", SpeedTexts, {"Title", "Label2", "Label3"}},
     {"FaceletTexts", FaceletTexts,
      {"length", "letter", "count", "centres", "centre-colours", "facelet-colour"}},
     {"MovesTexts", MovesTexts, {"Title", "Prompt", "OKButton", "CancelButton", "ReadError", "Empty"}},
@@ -80,18 +80,18 @@ TEST(TextTables, TextForPicksTheColumnOfTheCodeAndEnglishForOthers) {
 }
 
 TEST(TextTables, KeepTheTextsExactlyAsWritten) {
-  EXPECT_EQ(TextFor(MainCaptions(), "NextButton", kFrenchCode), "Suivant ");
+  EXPECT_EQ(TextFor(MainCaptions(), "nextButton", kFrenchCode), "Suivant ");
   EXPECT_EQ(TextFor(MainCaptions(), "FileResetColors", kFrenchCode), "Réinitialiser les &Couleurs");
   EXPECT_EQ(TextFor(MainHints(), "TwistBlueCCW", kItalianCode),
             "Gira il lato blue in senso antiorario");
   EXPECT_EQ(TextFor(MainHints(), "TwistBlue", kItalianCode), "Gira il lato blu in senso orario");
   EXPECT_EQ(TextFor(MainHints(), "FileLanguage", kFrenchCode), "Choisissez la langue");
-  EXPECT_EQ(TextFor(InvoerTexts(), "UnsolvableText", kItalianCode),
+  EXPECT_EQ(TextFor(EntryTexts(), "UnsolvableText", kItalianCode),
             "Questo cubo non si può risolvere.\n\nSe hai inserito i dati correttamente,\n"
             "prendi un cacciavite per\nsmontare il cubo.\n\nProcedo?");
-  EXPECT_EQ(TextFor(InvoerTexts(), "UnsolvableText", kFrenchCode),
-            TextFor(InvoerTexts(), "UnsolvableText", kEnglishCode));
-  EXPECT_EQ(TextFor(ConfigTexts(), "Title", kItalianCode), "Velocità animazione");
+  EXPECT_EQ(TextFor(EntryTexts(), "UnsolvableText", kFrenchCode),
+            TextFor(EntryTexts(), "UnsolvableText", kEnglishCode));
+  EXPECT_EQ(TextFor(SpeedTexts(), "Title", kItalianCode), "Velocità animazione");
   EXPECT_EQ(TextFor(AboutTexts(), "Comments", kFrenchCode),
             "Merci d'envoyer vos commentaires et suggestions à");
   EXPECT_EQ(TextFor(AboutTexts(), "HTMLLabel", kDutchCode), kAboutDutchWebAddress);

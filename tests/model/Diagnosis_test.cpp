@@ -24,7 +24,7 @@ using namespace Side;
 // Moves a corner's colours one place on along its slot's list (the first place takes the
 // second's colour), `times` times. The slot lists run both ways round: in slots 0, 5, 6, 7
 // one shift twists the corner one way, in slots 1..4 the other way.
-void ShiftCorner(TCube& cube, int slot, int times) {
+void ShiftCorner(Cube& cube, int slot, int times) {
   const auto& p = kCornerSlots[slot];
   for (int i = 0; i < times; ++i) {
     const int first = At(cube, p[0]);
@@ -33,21 +33,21 @@ void ShiftCorner(TCube& cube, int slot, int times) {
     Put(cube, p[2], first);
   }
 }
-void FlipEdge(TCube& cube, int slot) { Swap(cube, kEdgeSlots[slot][0], kEdgeSlots[slot][1]); }
+void FlipEdge(Cube& cube, int slot) { Swap(cube, kEdgeSlots[slot][0], kEdgeSlots[slot][1]); }
 // Place by place: a plain exchange between slots whose lists run the same way round
 // (corners 0, 5, 6, 7 or 1..4; edges 0..7, which list Top or Bottom first).
-void ExchangeCorners(TCube& cube, int a, int b) {
+void ExchangeCorners(Cube& cube, int a, int b) {
   for (int k = 0; k < 3; ++k) Swap(cube, kCornerSlots[a][k], kCornerSlots[b][k]);
 }
-void ExchangeEdges(TCube& cube, int a, int b) {
+void ExchangeEdges(Cube& cube, int a, int b) {
   for (int k = 0; k < 2; ++k) Swap(cube, kEdgeSlots[a][k], kEdgeSlots[b][k]);
 }
-void MirrorCorner(TCube& cube, int slot) {
+void MirrorCorner(Cube& cube, int slot) {
   Swap(cube, kCornerSlots[slot][1], kCornerSlots[slot][2]);
 }
 // Corner slot 7 gets a second Top-Front-Right corner; Front 5 takes the Back colour that
 // goes missing, which makes edge slot 10 a second Right-Back edge.
-void CornerTwice(TCube& cube) {
+void CornerTwice(Cube& cube) {
   Put(cube, {Right, 2}, Front);
   Put(cube, {Back, 0}, Right);
   Put(cube, {Front, 5}, Back);
@@ -81,7 +81,7 @@ void ExpectVerdict(const Diagnosis& d, DiagnosisCode code,
 struct ChangeCase {
   const char* name;
   std::uint32_t seed;  // 0: the solved cube
-  std::function<void(TCube&)> change;
+  std::function<void(Cube&)> change;
   DiagnosisCode code;
   std::vector<FaceletPlace> places;
 };
@@ -90,50 +90,50 @@ void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<ChangeCase>& ChangeCases() {
   static const std::vector<ChangeCase> cases = {
-      {"Solved", 0, [](TCube&) {}, DiagnosisCode::Solvable, {}},
-      {"Scrambled", 3, [](TCube&) {}, DiagnosisCode::Solvable, {}},
-      {"OneFaceletRecoloured", 0, [](TCube& c) { Put(c, {Top, 0}, Front); },
+      {"Solved", 0, [](Cube&) {}, DiagnosisCode::Solvable, {}},
+      {"Scrambled", 3, [](Cube&) {}, DiagnosisCode::Solvable, {}},
+      {"OneFaceletRecoloured", 0, [](Cube& c) { Put(c, {Top, 0}, Front); },
        DiagnosisCode::Counts, {}},
-      {"CentresOfOneColour", 0, [](TCube& c) { Swap(c, {Front, 4}, {Top, 7}); },
+      {"CentresOfOneColour", 0, [](Cube& c) { Swap(c, {Front, 4}, {Top, 7}); },
        DiagnosisCode::Centres, {{Top, 4}, {Front, 4}}},
       // Front 2 takes the Bottom colour: corner slot 6 holds Top and Bottom; the Front
       // colour at Bottom 7 also spoils edge slot 3, but corners are checked first.
-      {"CornerWithOppositeColours", 0, [](TCube& c) { Swap(c, {Front, 2}, {Bottom, 7}); },
+      {"CornerWithOppositeColours", 0, [](Cube& c) { Swap(c, {Front, 2}, {Bottom, 7}); },
        DiagnosisCode::CornerColours, Places({kCornerSlots[6]})},
       // Corner slot 1 ends with Front twice; slot 6 (Top, Bottom, Right) comes later.
-      {"CornerWithAColourTwice", 0, [](TCube& c) { Swap(c, {Front, 2}, {Bottom, 0}); },
+      {"CornerWithAColourTwice", 0, [](Cube& c) { Swap(c, {Front, 2}, {Bottom, 0}); },
        DiagnosisCode::CornerColours, Places({kCornerSlots[1]})},
       // Edge slot 5 holds Top and Bottom; slot 0 holds a real (Front, Left) edge.
-      {"EdgeWithOppositeColours", 0, [](TCube& c) { Swap(c, {Front, 1}, {Bottom, 3}); },
+      {"EdgeWithOppositeColours", 0, [](Cube& c) { Swap(c, {Front, 1}, {Bottom, 3}); },
        DiagnosisCode::EdgeColours, Places({kEdgeSlots[5]})},
       // Top 3 and Front 1 exchanged: edge slot 4 holds a real (Front, Left) edge, slot 5
       // the Top colour twice.
-      {"EdgeWithAColourTwice", 0, [](TCube& c) { Swap(c, {Front, 1}, {Top, 3}); },
+      {"EdgeWithAColourTwice", 0, [](Cube& c) { Swap(c, {Front, 1}, {Top, 3}); },
        DiagnosisCode::EdgeColours, Places({kEdgeSlots[5]})},
-      {"MirrorCornerSolved", 0, [](TCube& c) { MirrorCorner(c, 6); },
+      {"MirrorCornerSolved", 0, [](Cube& c) { MirrorCorner(c, 6); },
        DiagnosisCode::MirrorCorner, Places({kCornerSlots[6]})},
-      {"MirrorCornerScrambled", 9, [](TCube& c) { MirrorCorner(c, 2); },
+      {"MirrorCornerScrambled", 9, [](Cube& c) { MirrorCorner(c, 2); },
        DiagnosisCode::MirrorCorner, Places({kCornerSlots[2]})},
       // Exchanged place by place, the corner of a slot listed the other way round arrives
       // in mirror order; slot 4 is checked before slot 5.
-      {"CornersExchangedAcrossSenses", 0, [](TCube& c) { ExchangeCorners(c, 4, 5); },
+      {"CornersExchangedAcrossSenses", 0, [](Cube& c) { ExchangeCorners(c, 4, 5); },
        DiagnosisCode::MirrorCorner, Places({kCornerSlots[4]})},
       {"CornerTwice", 0, CornerTwice, DiagnosisCode::CornerTwice,
        Places({kCornerSlots[6], kCornerSlots[7]})},
       // Right 1 and Front 7 exchanged: edge slots 1 and 2 both hold the Bottom-Right edge,
       // 5 and 6 the Top-Front edge; the first repeat in slot order is named.
-      {"EdgeTwice", 0, [](TCube& c) { Swap(c, {Right, 1}, {Front, 7}); },
+      {"EdgeTwice", 0, [](Cube& c) { Swap(c, {Right, 1}, {Front, 7}); },
        DiagnosisCode::EdgeTwice, Places({kEdgeSlots[1], kEdgeSlots[2]})},
-      {"CornerTurnedOneWay", 0, [](TCube& c) { ShiftCorner(c, 6, 1); },
+      {"CornerTurnedOneWay", 0, [](Cube& c) { ShiftCorner(c, 6, 1); },
        DiagnosisCode::TwistedCorner, {}},
-      {"CornerTurnedOtherWayScrambled", 11, [](TCube& c) { ShiftCorner(c, 3, 2); },
+      {"CornerTurnedOtherWayScrambled", 11, [](Cube& c) { ShiftCorner(c, 3, 2); },
        DiagnosisCode::TwistedCorner, {}},
-      {"EdgeFlipped", 0, [](TCube& c) { FlipEdge(c, 5); }, DiagnosisCode::FlippedEdge, {}},
-      {"MiddleEdgeFlippedScrambled", 12, [](TCube& c) { FlipEdge(c, 10); },
+      {"EdgeFlipped", 0, [](Cube& c) { FlipEdge(c, 5); }, DiagnosisCode::FlippedEdge, {}},
+      {"MiddleEdgeFlippedScrambled", 12, [](Cube& c) { FlipEdge(c, 10); },
        DiagnosisCode::FlippedEdge, {}},
-      {"TwoEdgesExchanged", 0, [](TCube& c) { ExchangeEdges(c, 5, 6); },
+      {"TwoEdgesExchanged", 0, [](Cube& c) { ExchangeEdges(c, 5, 6); },
        DiagnosisCode::Parity, {}},
-      {"TwoCornersExchangedScrambled", 13, [](TCube& c) { ExchangeCorners(c, 1, 3); },
+      {"TwoCornersExchangedScrambled", 13, [](Cube& c) { ExchangeCorners(c, 1, 3); },
        DiagnosisCode::Parity, {}},
   };
   return cases;
@@ -143,9 +143,9 @@ class OneChange : public testing::TestWithParam<ChangeCase> {};
 
 TEST_P(OneChange, NamesTheFailedCheckAndItsFacelets) {
   const ChangeCase& c = GetParam();
-  TCube cube = c.seed == 0 ? TCube() : ScrambledCube(c.seed);
+  Cube cube = c.seed == 0 ? Cube() : ScrambledCube(c.seed);
   c.change(cube);
-  const TCube given = cube;
+  const Cube given = cube;
   ExpectVerdict(Diagnose(cube), c.code, c.places);
   EXPECT_TRUE(cube == given);
 }
@@ -157,7 +157,7 @@ TEST(Diagnosis, EveryMirroredCornerIsFoundAtItsSlot) {
   for (std::uint32_t seed = 1; seed <= 10; ++seed) {
     for (int slot = 0; slot < 8; ++slot) {
       for (int p = 0; p < 3; ++p) {
-        TCube cube = ScrambledCube(seed);
+        Cube cube = ScrambledCube(seed);
         Swap(cube, kCornerSlots[slot][p], kCornerSlots[slot][(p + 1) % 3]);
         SCOPED_TRACE("seed " + std::to_string(seed) + " slot " + std::to_string(slot));
         ExpectVerdict(Diagnose(cube), DiagnosisCode::MirrorCorner, Places({kCornerSlots[slot]}));
@@ -171,29 +171,29 @@ TEST(Diagnosis, EveryMirroredCornerIsFoundAtItsSlot) {
 TEST(Diagnosis, CountsNameTheFirstColourOffNineOrTheFirstFaceletWithoutAColour) {
   struct Case {
     const char* name;
-    std::function<void(TCube&)> change;
+    std::function<void(Cube&)> change;
     int colour;
     int count;
     std::vector<FaceletPlace> places;
   };
   const Case cases[] = {
-      {"TooFewOfTheFirstColour", [](TCube& c) { Put(c, {Top, 0}, Front); }, Top, 8, {}},
-      {"TooManyOfTheFirstColour", [](TCube& c) { Put(c, {Back, 8}, Top); }, Top, 10, {}},
-      {"FirstOfTwoMiscountedColours", [](TCube& c) { Put(c, {Back, 0}, Right); }, Right, 10, {}},
+      {"TooFewOfTheFirstColour", [](Cube& c) { Put(c, {Top, 0}, Front); }, Top, 8, {}},
+      {"TooManyOfTheFirstColour", [](Cube& c) { Put(c, {Back, 8}, Top); }, Top, 10, {}},
+      {"FirstOfTwoMiscountedColours", [](Cube& c) { Put(c, {Back, 0}, Right); }, Right, 10, {}},
       {"EverythingOneColour",
-       [](TCube& c) {
+       [](Cube& c) {
          for (int s = 0; s < 6; ++s) {
            for (int f = 0; f < 9; ++f) Put(c, {s, f}, Back);
          }
        },
        Top, 0, {}},
-      {"CodeSix", [](TCube& c) { Put(c, {Left, 3}, 6); }, -1, 0, {{Left, 3}}},
-      {"CodeMinusOne", [](TCube& c) { Put(c, {Top, 0}, -1); }, -1, 0, {{Top, 0}}},
-      {"CodeIntMax", [](TCube& c) { Put(c, {Back, 8}, INT_MAX); }, -1, 0, {{Back, 8}}},
-      {"CodeIntMinInACentre", [](TCube& c) { Put(c, {Front, 4}, INT_MIN); }, -1, 0, {{Front, 4}}},
+      {"CodeSix", [](Cube& c) { Put(c, {Left, 3}, 6); }, -1, 0, {{Left, 3}}},
+      {"CodeMinusOne", [](Cube& c) { Put(c, {Top, 0}, -1); }, -1, 0, {{Top, 0}}},
+      {"CodeIntMax", [](Cube& c) { Put(c, {Back, 8}, INT_MAX); }, -1, 0, {{Back, 8}}},
+      {"CodeIntMinInACentre", [](Cube& c) { Put(c, {Front, 4}, INT_MIN); }, -1, 0, {{Front, 4}}},
       // A code outside 0..5 is named before any count, wherever it is.
       {"CodeAfterAMiscount",
-       [](TCube& c) {
+       [](Cube& c) {
          Put(c, {Top, 0}, Front);
          Put(c, {Back, 8}, 9);
        },
@@ -201,7 +201,7 @@ TEST(Diagnosis, CountsNameTheFirstColourOffNineOrTheFirstFaceletWithoutAColour) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TCube cube;
+    Cube cube;
     c.change(cube);
     const Diagnosis d = Diagnose(cube);
     ExpectVerdict(d, DiagnosisCode::Counts, c.places);
@@ -214,35 +214,35 @@ TEST(Diagnosis, CountsNameTheFirstColourOffNineOrTheFirstFaceletWithoutAColour) 
 
 struct CombinedCase {
   const char* name;
-  std::vector<std::function<void(TCube&)>> changes;
+  std::vector<std::function<void(Cube&)>> changes;
   DiagnosisCode code;
 };
 
 void ExpectCombined(const CombinedCase& c, std::uint32_t seed) {
   SCOPED_TRACE(std::string(c.name) + " seed " + std::to_string(seed));
-  TCube cube = seed == 0 ? TCube() : ScrambledCube(seed);
+  Cube cube = seed == 0 ? Cube() : ScrambledCube(seed);
   for (const auto& change : c.changes) change(cube);
   EXPECT_EQ(DiagnosisCodeName(Diagnose(cube).code), DiagnosisCodeName(c.code));
 }
 
 TEST(Diagnosis, TheEarlierCheckWinsWhereTwoProblemsMeet) {
-  const auto recolour = [](TCube& c) { Put(c, kEdgeSlots[4][1], At(c, kEdgeSlots[4][0])); };
-  const auto repeatCentre = [](TCube& c) { Swap(c, {Front, 4}, {Top, 7}); };
-  const auto mirror = [](TCube& c) { MirrorCorner(c, 6); };
-  const auto badEdge = [](TCube& c) { Swap(c, {Front, 1}, {Top, 3}); };
-  const auto twist = [](TCube& c) { ShiftCorner(c, 6, 1); };
-  const auto flip = [](TCube& c) { FlipEdge(c, 7); };
-  const auto exchange = [](TCube& c) { ExchangeEdges(c, 0, 3); };
+  const auto recolour = [](Cube& c) { Put(c, kEdgeSlots[4][1], At(c, kEdgeSlots[4][0])); };
+  const auto repeatCentre = [](Cube& c) { Swap(c, {Front, 4}, {Top, 7}); };
+  const auto mirror = [](Cube& c) { MirrorCorner(c, 6); };
+  const auto badEdge = [](Cube& c) { Swap(c, {Front, 1}, {Top, 3}); };
+  const auto twist = [](Cube& c) { ShiftCorner(c, 6, 1); };
+  const auto flip = [](Cube& c) { FlipEdge(c, 7); };
+  const auto exchange = [](Cube& c) { ExchangeEdges(c, 0, 3); };
   const CombinedCase cases[] = {
       {"CountsBeforeCentres", {repeatCentre, recolour}, DiagnosisCode::Counts},
       {"CountsBeforeFlip", {flip, recolour}, DiagnosisCode::Counts},
       {"CentresBeforeMirror", {mirror, repeatCentre}, DiagnosisCode::Centres},
       {"EdgeColoursBeforeMirror", {mirror, badEdge}, DiagnosisCode::EdgeColours},
-      {"MirrorBeforeCornerTwice", {CornerTwice, [](TCube& c) { MirrorCorner(c, 0); }},
+      {"MirrorBeforeCornerTwice", {CornerTwice, [](Cube& c) { MirrorCorner(c, 0); }},
        DiagnosisCode::MirrorCorner},
-      {"MirrorBeforeTwist", {mirror, [](TCube& c) { ShiftCorner(c, 2, 1); }},
+      {"MirrorBeforeTwist", {mirror, [](Cube& c) { ShiftCorner(c, 2, 1); }},
        DiagnosisCode::MirrorCorner},
-      {"EdgeTwiceBeforeTwist", {[](TCube& c) { Swap(c, {Right, 1}, {Front, 7}); }, twist},
+      {"EdgeTwiceBeforeTwist", {[](Cube& c) { Swap(c, {Right, 1}, {Front, 7}); }, twist},
        DiagnosisCode::EdgeTwice},
       {"TwistBeforeFlip", {twist, flip, exchange}, DiagnosisCode::TwistedCorner},
       {"FlipBeforeParity", {flip, exchange}, DiagnosisCode::FlippedEdge},
@@ -253,29 +253,29 @@ TEST(Diagnosis, TheEarlierCheckWinsWhereTwoProblemsMeet) {
 TEST(Diagnosis, ChangesThatCancelLeaveTheCubeSolvable) {
   const CombinedCase cases[] = {
       {"CornersTurnedBothWays",
-       {[](TCube& c) { ShiftCorner(c, 6, 1); }, [](TCube& c) { ShiftCorner(c, 7, 2); }},
+       {[](Cube& c) { ShiftCorner(c, 6, 1); }, [](Cube& c) { ShiftCorner(c, 7, 2); }},
        DiagnosisCode::Solvable},
       // One shift in slots listed opposite ways round turns the corners opposite ways.
       {"SameShiftInSlotsOfOppositeSense",
-       {[](TCube& c) { ShiftCorner(c, 6, 1); }, [](TCube& c) { ShiftCorner(c, 1, 1); }},
+       {[](Cube& c) { ShiftCorner(c, 6, 1); }, [](Cube& c) { ShiftCorner(c, 1, 1); }},
        DiagnosisCode::Solvable},
       {"OppositeShiftsInSlotsOfOppositeSense",
-       {[](TCube& c) { ShiftCorner(c, 6, 1); }, [](TCube& c) { ShiftCorner(c, 1, 2); }},
+       {[](Cube& c) { ShiftCorner(c, 6, 1); }, [](Cube& c) { ShiftCorner(c, 1, 2); }},
        DiagnosisCode::TwistedCorner},
       {"ThreeCornersTurnedOneWay",
-       {[](TCube& c) { ShiftCorner(c, 0, 1); }, [](TCube& c) { ShiftCorner(c, 5, 1); },
-        [](TCube& c) { ShiftCorner(c, 7, 1); }},
+       {[](Cube& c) { ShiftCorner(c, 0, 1); }, [](Cube& c) { ShiftCorner(c, 5, 1); },
+        [](Cube& c) { ShiftCorner(c, 7, 1); }},
        DiagnosisCode::Solvable},
-      {"TwoEdgesFlipped", {[](TCube& c) { FlipEdge(c, 5); }, [](TCube& c) { FlipEdge(c, 10); }},
+      {"TwoEdgesFlipped", {[](Cube& c) { FlipEdge(c, 5); }, [](Cube& c) { FlipEdge(c, 10); }},
        DiagnosisCode::Solvable},
       {"EdgesAndCornersExchanged",
-       {[](TCube& c) { ExchangeEdges(c, 1, 6); }, [](TCube& c) { ExchangeCorners(c, 0, 7); }},
+       {[](Cube& c) { ExchangeEdges(c, 1, 6); }, [](Cube& c) { ExchangeCorners(c, 0, 7); }},
        DiagnosisCode::Solvable},
       {"ThreeEdgesCycled",
-       {[](TCube& c) { ExchangeEdges(c, 0, 4); }, [](TCube& c) { ExchangeEdges(c, 4, 7); }},
+       {[](Cube& c) { ExchangeEdges(c, 0, 4); }, [](Cube& c) { ExchangeEdges(c, 4, 7); }},
        DiagnosisCode::Solvable},
       {"ThreeCornersCycled",
-       {[](TCube& c) { ExchangeCorners(c, 1, 2); }, [](TCube& c) { ExchangeCorners(c, 2, 4); }},
+       {[](Cube& c) { ExchangeCorners(c, 1, 2); }, [](Cube& c) { ExchangeCorners(c, 2, 4); }},
        DiagnosisCode::Solvable},
   };
   for (const CombinedCase& c : cases) {
@@ -286,14 +286,14 @@ TEST(Diagnosis, ChangesThatCancelLeaveTheCubeSolvable) {
 // ---- Other centre arrangements ---------------------------------------------------------
 
 // Breakages judged the same whichever way the cube is held or coloured.
-const std::vector<std::pair<std::function<void(TCube&)>, DiagnosisCode>>& Breakages() {
-  static const std::vector<std::pair<std::function<void(TCube&)>, DiagnosisCode>> all = {
-      {[](TCube&) {}, DiagnosisCode::Solvable},
-      {[](TCube& c) { FlipEdge(c, 8); }, DiagnosisCode::FlippedEdge},
-      {[](TCube& c) { ShiftCorner(c, 4, 2); }, DiagnosisCode::TwistedCorner},
-      {[](TCube& c) { ExchangeCorners(c, 5, 0); }, DiagnosisCode::Parity},
-      {[](TCube& c) { MirrorCorner(c, 3); }, DiagnosisCode::MirrorCorner},
-      {[](TCube& c) {
+const std::vector<std::pair<std::function<void(Cube&)>, DiagnosisCode>>& Breakages() {
+  static const std::vector<std::pair<std::function<void(Cube&)>, DiagnosisCode>> all = {
+      {[](Cube&) {}, DiagnosisCode::Solvable},
+      {[](Cube& c) { FlipEdge(c, 8); }, DiagnosisCode::FlippedEdge},
+      {[](Cube& c) { ShiftCorner(c, 4, 2); }, DiagnosisCode::TwistedCorner},
+      {[](Cube& c) { ExchangeCorners(c, 5, 0); }, DiagnosisCode::Parity},
+      {[](Cube& c) { MirrorCorner(c, 3); }, DiagnosisCode::MirrorCorner},
+      {[](Cube& c) {
          ShiftCorner(c, 2, 1);
          ShiftCorner(c, 5, 1);
        },
@@ -306,7 +306,7 @@ TEST(Diagnosis, CubeTurnedAsAWholeIsJudgedByItsCentres) {
   const std::vector<std::vector<int>> turns = {{0}, {1}, {2}, {4}, {0, 2}, {2, 2, 1}, {0, 0, 4}};
   for (const auto& codes : turns) {
     for (std::size_t b = 0; b < Breakages().size(); ++b) {
-      TCube cube = ScrambledCube(31);
+      Cube cube = ScrambledCube(31);
       for (int code : codes) cube.RotateCube(code);
       Breakages()[b].first(cube);
       EXPECT_EQ(DiagnosisCodeName(Diagnose(cube).code), DiagnosisCodeName(Breakages()[b].second))
@@ -314,7 +314,7 @@ TEST(Diagnosis, CubeTurnedAsAWholeIsJudgedByItsCentres) {
     }
   }
   // Middle-layer turns carry centres along as well.
-  TCube cube = ScrambledCube(32);
+  Cube cube = ScrambledCube(32);
   cube.TwistLayer(6, 1, 1);
   cube.TwistLayer(7, 0, 1);
   cube.TwistLayer(6, 1, 2);
@@ -328,7 +328,7 @@ TEST(Diagnosis, AnyColourSchemeIsJudgedOnItsOwnTerms) {
   int schemes = 0;
   do {
     for (std::size_t b = 0; b < Breakages().size(); ++b) {
-      TCube cube = ScrambledCube(40 + b);
+      Cube cube = ScrambledCube(40 + b);
       for (int s = 0; s < 6; ++s) {
         for (int f = 0; f < 9; ++f) Put(cube, {s, f}, rename[At(cube, {s, f})]);
       }

@@ -15,8 +15,8 @@ using namespace Side;
 const std::string kSolved = "UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB";
 const char kSuperflip[] = "U R2 F B R B2 R U2 L B2 R U' D' R2 F R' L B2 U2 F2";
 
-TCube After(std::string_view moves) {
-  TCube cube;
+Cube After(std::string_view moves) {
+  Cube cube;
   ApplyMoves(cube, ParseMoves(moves));
   return cube;
 }
@@ -36,16 +36,16 @@ TEST(FaceletString, KnownCubesGiveKnownStrings) {
       {kSuperflip, "UBULURUFURURFRBRDRFUFLFRFDFDFDLDRDBDLULBLFLDLBUBRBLBDB"},
   };
   for (const Case& c : kCases) {
-    const TCube cube = After(c.moves);
+    const Cube cube = After(c.moves);
     EXPECT_EQ(FormatFaceletString(cube), c.facelets) << c.moves;
-    TCube read = ScrambledCube(1);
+    Cube read = ScrambledCube(1);
     ParseFaceletString(c.facelets, read);
     EXPECT_TRUE(read == cube) << c.moves;
   }
 }
 
 TEST(FaceletString, SuperflipTurnsEveryEdgeOverAndNothingElse) {
-  const TCube cube = After(kSuperflip);
+  const Cube cube = After(kSuperflip);
   auto centre = [&](int side) { return cube.GetSide(side).GetFacelet(4); };
   auto color = [&](const FaceletPlace& p) { return cube.GetSide(p.side).GetFacelet(p.facelet); };
   for (int side = 0; side < 6; ++side) EXPECT_EQ(centre(side), side);
@@ -60,9 +60,9 @@ TEST(FaceletString, SuperflipTurnsEveryEdgeOverAndNothingElse) {
 
 TEST(FaceletString, RandomCubesRoundTrip) {
   for (std::uint32_t seed = 1; seed <= 500; ++seed) {
-    const TCube cube = ScrambledCube(seed);
+    const Cube cube = ScrambledCube(seed);
     const std::string text = FormatFaceletString(cube);
-    TCube read;
+    Cube read;
     ParseFaceletString(text, read);
     ASSERT_TRUE(read == cube) << text;
   }
@@ -72,12 +72,12 @@ TEST(FaceletString, RandomCubesRoundTrip) {
 // reading them gives the same cube in the factory colours.
 TEST(FaceletString, TurnedCubeIsWrittenByItsCentres) {
   for (std::uint32_t seed = 1; seed <= 100; ++seed) {
-    TCube cube = ScrambledCube(seed);
+    Cube cube = ScrambledCube(seed);
     cube.RotateCube(seed % 2 == 0 ? 0 : 4);
     cube.RotateCube(2);
     const std::string text = FormatFaceletString(cube);
     for (int face = 0; face < 6; ++face) EXPECT_EQ(text[9 * face + 4], kSolved[9 * face]);
-    TCube read;
+    Cube read;
     ParseFaceletString(text, read);
     for (int side = 0; side < 6; ++side) {
       for (int f = 0; f < 9; ++f) {
@@ -89,17 +89,17 @@ TEST(FaceletString, TurnedCubeIsWrittenByItsCentres) {
 }
 
 TEST(FaceletString, LettersGiveFactoryColoursWhereverTheCentresAre) {
-  TCube read;
+  Cube read;
   ParseFaceletString("FFFFFFFFFRRRRRRRRRDDDDDDDDDBBBBBBBBBLLLLLLLLLUUUUUUUUU", read);
-  TCube turned;
+  Cube turned;
   turned.RotateCube(0);
   EXPECT_TRUE(read == turned);
 }
 
 TEST(FaceletString, BlanksAroundAreIgnored) {
-  TCube read = ScrambledCube(2);
+  Cube read = ScrambledCube(2);
   ParseFaceletString(" \t" + kSolved + "\r\n", read);
-  EXPECT_TRUE(read == TCube());
+  EXPECT_TRUE(read == Cube());
 }
 
 TEST(FaceletString, RefusesWithAMessageAndChangesNothing) {
@@ -128,8 +128,8 @@ TEST(FaceletString, RefusesWithAMessageAndChangesNothing) {
        "the centres of a facelet string are six different letters, this one has R twice"},
   };
   for (const Case& c : kCases) {
-    const TCube before = ScrambledCube(5);
-    TCube cube = before;
+    const Cube before = ScrambledCube(5);
+    Cube cube = before;
     try {
       ParseFaceletString(c.text, cube);
       ADD_FAILURE() << '"' << c.text << "\" was accepted";
@@ -141,10 +141,10 @@ TEST(FaceletString, RefusesWithAMessageAndChangesNothing) {
 }
 
 TEST(FaceletString, CubeWithoutSixCentreColoursIsNotWritten) {
-  TCube sameCentres;
+  Cube sameCentres;
   sameCentres.GetSide(Top).SetFacelet(4, 3);
   EXPECT_THROW(FormatFaceletString(sameCentres), FaceletError);
-  TCube unknownColour;
+  Cube unknownColour;
   unknownColour.GetSide(Back).SetFacelet(8, 6);
   EXPECT_THROW(FormatFaceletString(unknownColour), FaceletError);
 }

@@ -8,14 +8,14 @@
 
 #include "model/Scramble.h"
 #include "notation/Move.h"
-#include "solver/Oplossing.h"
+#include "solver/LayerSolver.h"
 #include "solver/StepText.h"
 
 namespace {
 
 using namespace Side;
 
-TCube After(std::string_view text, TCube cube = ScrambledCube(11)) {
+Cube After(std::string_view text, Cube cube = ScrambledCube(11)) {
   ApplyMoves(cube, ParseMoves(text));
   return cube;
 }
@@ -32,20 +32,20 @@ std::vector<Move> RandomMoves(std::mt19937& random, int count) {
 // The whole-cube rotations are built on RotateCube; check they turn as x and y do, layer by
 // layer, before anything else relies on them.
 TEST(ModelRotation, CodesZeroAndTwoTurnAsRAndU) {
-  const TCube start = ScrambledCube(3);
-  TCube x = start, xLayers = start;
+  const Cube start = ScrambledCube(3);
+  Cube x = start, xLayers = start;
   x.RotateCube(0);
   xLayers.TwistLayer(Right, 1, 1);
   xLayers.TwistLayer(7, 1, 1);  // Right's sense: M'
   xLayers.TwistLayer(Left, 0, 1);
   EXPECT_TRUE(x == xLayers);
-  TCube y = start, yLayers = start;
+  Cube y = start, yLayers = start;
   y.RotateCube(2);
   yLayers.TwistLayer(Top, 1, 1);
   yLayers.TwistLayer(6, 1, 1);  // Top's sense: E'
   yLayers.TwistLayer(Bottom, 0, 1);
   EXPECT_TRUE(y == yLayers);
-  TCube back = x;
+  Cube back = x;
   back.RotateCube(1);
   EXPECT_TRUE(back == start);
   back = y;
@@ -76,15 +76,15 @@ TEST(MoveDirection, EachKindTurnsTheWayTheCubingWorldMeans) {
       {"z", Right, {0, 1, 2, 3, 4, 5, 6, 7, 8}, Top},
   };
   for (const Case& c : kCases) {
-    const TCube cube = After(c.move, TCube());
+    const Cube cube = After(c.move, Cube());
     for (int f : c.facelets) {
       EXPECT_EQ(cube.GetSide(c.side).GetFacelet(f), c.color) << c.move << " facelet " << f;
     }
   }
   // Wide moves leave the far layer alone.
-  EXPECT_EQ(After("Uw", TCube()).GetSide(Front).GetFacelet(7), Front);
-  EXPECT_EQ(After("Fw", TCube()).GetSide(Right).GetFacelet(5), Right);
-  EXPECT_EQ(After("Bw", TCube()).GetSide(Left).GetFacelet(5), Left);
+  EXPECT_EQ(After("Uw", Cube()).GetSide(Front).GetFacelet(7), Front);
+  EXPECT_EQ(After("Fw", Cube()).GetSide(Right).GetFacelet(5), Right);
+  EXPECT_EQ(After("Bw", Cube()).GetSide(Left).GetFacelet(5), Left);
 }
 
 TEST(MoveDirection, KnownIdentitiesHold) {
@@ -106,8 +106,8 @@ TEST(MoveDirection, KnownIdentitiesHold) {
 TEST(MoveDirection, PrimeIsThreeQuartersAndTwoIsTwo) {
   for (int kind = 0; kind < kMoveKindCount; ++kind) {
     const MoveKind k = static_cast<MoveKind>(kind);
-    const TCube start = ScrambledCube(static_cast<std::uint32_t>(20 + kind));
-    TCube once = start, twice = start, thrice = start, half = start, prime = start;
+    const Cube start = ScrambledCube(static_cast<std::uint32_t>(20 + kind));
+    Cube once = start, twice = start, thrice = start, half = start, prime = start;
     ApplyMove(once, {k, 1});
     EXPECT_FALSE(once == start) << FormatMove({k, 1});
     for (int i = 0; i < 2; ++i) ApplyMove(twice, {k, 1});
@@ -216,8 +216,8 @@ TEST(MoveSequences, RandomSequencesRoundTripAndUndo) {
     for (Move move : moves) together += FormatMove(move);
     ASSERT_EQ(ParseMoves(together), moves) << together;
 
-    const TCube start = ScrambledCube(static_cast<std::uint32_t>(round));
-    TCube cube = start;
+    const Cube start = ScrambledCube(static_cast<std::uint32_t>(round));
+    Cube cube = start;
     ApplyMoves(cube, moves);
     ApplyMoves(cube, InverseMoves(moves));
     ASSERT_TRUE(cube == start) << text;
@@ -226,7 +226,7 @@ TEST(MoveSequences, RandomSequencesRoundTripAndUndo) {
 
 TEST(MoveSequences, SexyMoveSixTimesIsTheSolvedCube) {
   for (int repeats = 1; repeats <= 6; ++repeats) {
-    const TCube cube = After("(R U R' U')" + std::to_string(repeats), TCube());
+    const Cube cube = After("(R U R' U')" + std::to_string(repeats), Cube());
     EXPECT_EQ(cube.IsSolved(), repeats == 6) << repeats;
   }
 }
@@ -253,7 +253,7 @@ TEST(MoveSequences, PrimitivesAreCallsTheModelAnimates) {
   }
   std::mt19937 random(7);
   const std::vector<Move> moves = RandomMoves(random, 200);
-  TCube replayed, applied;
+  Cube replayed, applied;
   for (const Primitive& p : ExpandMoves(moves)) ApplyPrimitive(replayed, p);
   ApplyMoves(applied, moves);
   EXPECT_TRUE(replayed == applied);
@@ -292,9 +292,9 @@ TEST(StepNotation, RefusesAStepWithItsColumn) {
 // solver's solutions (which turn the whole cube too) and random texts of every step.
 TEST(StepNotation, NotationOfStepsTurnsTheCubeAsTheSteps) {
   for (std::uint32_t seed = 1; seed <= 150; ++seed) {
-    const TCube start = ScrambledCube(seed);
-    const std::string steps = Oplossing(start).GetSteps();
-    TCube bySteps = start, byNotation = start;
+    const Cube start = ScrambledCube(seed);
+    const std::string steps = LayerSolver(start).GetSteps();
+    Cube bySteps = start, byNotation = start;
     ApplySteps(bySteps, steps);
     ApplyMoves(byNotation, ParseMoves(StepsToNotation(steps)));
     ASSERT_TRUE(byNotation == bySteps) << steps;
@@ -308,8 +308,8 @@ TEST(StepNotation, NotationOfStepsTurnsTheCubeAsTheSteps) {
     std::string steps;
     const int length = static_cast<int>(random() % 40);
     for (int i = 0; i < length; ++i) steps += kSteps[random() % std::size(kSteps)];
-    const TCube start = ScrambledCube(static_cast<std::uint32_t>(round));
-    TCube bySteps = start, byNotation = start;
+    const Cube start = ScrambledCube(static_cast<std::uint32_t>(round));
+    Cube bySteps = start, byNotation = start;
     ApplySteps(bySteps, steps);
     ApplyMoves(byNotation, ParseMoves(StepsToNotation(steps)));
     ASSERT_TRUE(byNotation == bySteps) << steps;

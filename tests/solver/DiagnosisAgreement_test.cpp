@@ -1,5 +1,5 @@
 // The diagnosis and the solver must give the same verdict on every cube: a cube the
-// diagnosis passes is solved by Oplossing, one it fails gets -1.
+// diagnosis passes is solved by LayerSolver, one it fails gets -1.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +12,7 @@
 #include "model/Diagnosis.h"
 #include "model/Scramble.h"
 #include "support/CubeEdits.h"
-#include "solver/Oplossing.h"
+#include "solver/LayerSolver.h"
 #include "solver/StepText.h"
 
 namespace {
@@ -20,7 +20,7 @@ namespace {
 using namespace Side;
 
 
-std::string Facelets(const TCube& cube) {
+std::string Facelets(const Cube& cube) {
   std::string text;
   for (int s = 0; s < 6; ++s) {
     for (int f = 0; f < 9; ++f) {
@@ -34,13 +34,13 @@ std::string Facelets(const TCube& cube) {
 // Tallies the verdicts and reports a disagreement with the cube's 54 colours.
 class Agreement {
  public:
-  void Check(const TCube& cube, const std::string& what) {
+  void Check(const Cube& cube, const std::string& what) {
     const Diagnosis d = Diagnose(cube);
     ++verdicts_[std::string(DiagnosisCodeName(d.code))];
-    Oplossing solution(cube);
+    LayerSolver solution(cube);
     bool solved = solution.GetStepCount() >= 0;
     if (solved) {
-      TCube replay = cube;
+      Cube replay = cube;
       ApplySteps(replay, solution.GetSteps());
       solved = replay.IsSolved();
     }
@@ -66,13 +66,13 @@ class Agreement {
 };
 
 // Nine facelets of each colour and six different centres, otherwise at random.
-TCube RandomColouring(std::mt19937& random) {
+Cube RandomColouring(std::mt19937& random) {
   std::array<int, 6> centres = {0, 1, 2, 3, 4, 5};
   std::shuffle(centres.begin(), centres.end(), random);
   std::array<int, 48> rest;
   for (int i = 0; i < 48; ++i) rest[i] = i / 8;
   std::shuffle(rest.begin(), rest.end(), random);
-  TCube cube;
+  Cube cube;
   int next = 0;
   for (int s = 0; s < 6; ++s) {
     for (int f = 0; f < 9; ++f) Put(cube, {s, f}, f == 4 ? centres[s] : rest[next++]);
@@ -99,7 +99,7 @@ constexpr std::array<std::array<int, 2>, 2> kMiddleEdgeGroups = {{{8, 10}, {9, 1
 
 int Pick(std::mt19937& random, int n) { return static_cast<int>(random() % n); }
 
-void ShiftCorner(TCube& cube, int slot, int times) {
+void ShiftCorner(Cube& cube, int slot, int times) {
   const auto& p = kCornerSlots[slot];
   for (int i = 0; i < times; ++i) {
     const int first = At(cube, p[0]);
@@ -108,10 +108,10 @@ void ShiftCorner(TCube& cube, int slot, int times) {
     Put(cube, p[2], first);
   }
 }
-void ExchangeCorners(TCube& cube, int a, int b) {
+void ExchangeCorners(Cube& cube, int a, int b) {
   for (int k = 0; k < 3; ++k) Swap(cube, kCornerSlots[a][k], kCornerSlots[b][k]);
 }
-void ExchangeEdges(TCube& cube, int a, int b) {
+void ExchangeEdges(Cube& cube, int a, int b) {
   for (int k = 0; k < 2; ++k) Swap(cube, kEdgeSlots[a][k], kEdgeSlots[b][k]);
 }
 // Two different members of a group.
@@ -130,7 +130,7 @@ struct Damage {
   int exchanges = 0;
 };
 
-void PhysicalDamage(TCube& cube, std::mt19937& random, Damage& damage) {
+void PhysicalDamage(Cube& cube, std::mt19937& random, Damage& damage) {
   switch (Pick(random, 4)) {
     case 0: {
       // The same shift turns corners of the two groups opposite ways.
@@ -172,7 +172,7 @@ DiagnosisCode Expected(const Damage& d) {
 
 // Changes that keep a real cube real: new colour names, the cube turned as a whole, a
 // middle layer turned.
-void Regard(TCube& cube, std::mt19937& random) {
+void Regard(Cube& cube, std::mt19937& random) {
   switch (Pick(random, 3)) {
     case 0: {
       std::array<int, 6> rename = {0, 1, 2, 3, 4, 5};
@@ -191,7 +191,7 @@ TEST(DiagnosisAgreement, ScramblesWithScrewdriverDamageGetTheVerdictOfTheirSums)
   std::mt19937 random(1234);
   Agreement agreement;
   for (std::uint32_t seed = 1; seed <= 20000; ++seed) {
-    TCube cube = ScrambledCube(seed, 20 + Pick(random, 20));
+    Cube cube = ScrambledCube(seed, 20 + Pick(random, 20));
     Regard(cube, random);
     Damage damage;
     const int damages = Pick(random, 4);
@@ -207,7 +207,7 @@ TEST(DiagnosisAgreement, ScramblesWithScrewdriverDamageGetTheVerdictOfTheirSums)
 
 // After a piece was copied over another: edge facelets of colours now on more than nine
 // facelets take the colours now short, so the counts pass and later checks get their turn.
-void MendCounts(TCube& cube, std::mt19937& random) {
+void MendCounts(Cube& cube, std::mt19937& random) {
   for (;;) {
     std::array<int, 6> counts{};
     for (int s = 0; s < 6; ++s) {
@@ -233,7 +233,7 @@ void MendCounts(TCube& cube, std::mt19937& random) {
 }
 
 // Changes a real cube cannot undergo: wrong stickers.
-void StickerDamage(TCube& cube, std::mt19937& random) {
+void StickerDamage(Cube& cube, std::mt19937& random) {
   const FaceletPlace any = {Pick(random, 6), Pick(random, 9)};
   const FaceletPlace other = {Pick(random, 6), Pick(random, 9)};
   switch (Pick(random, 7)) {
@@ -284,7 +284,7 @@ TEST(DiagnosisAgreement, ScramblesWithStickerDamage) {
   std::mt19937 random(99);
   Agreement agreement;
   for (std::uint32_t seed = 1; seed <= 20000; ++seed) {
-    TCube cube = ScrambledCube(seed, 20 + Pick(random, 20));
+    Cube cube = ScrambledCube(seed, 20 + Pick(random, 20));
     Regard(cube, random);
     Damage ignored;
     const int physical = Pick(random, 3);

@@ -12,7 +12,7 @@ namespace {
 
 using namespace Side;
 
-int Centre(const TCube& cube, int side) { return cube.GetSide(side).GetFacelet(4); }
+int Centre(const Cube& cube, int side) { return cube.GetSide(side).GetFacelet(4); }
 
 TEST(TurnColorToTop, CodesByPosition) {
   EXPECT_EQ(TurnColorToTopCodes(Top), std::vector<int>{});
@@ -27,10 +27,10 @@ TEST(TurnColorToTop, CodesByPosition) {
 TEST(TurnColorToTop, BringsEveryColourToTopFromEveryOrientation) {
   std::mt19937 random(3);
   for (int trial = 0; trial < 50; ++trial) {
-    TCube start = ScrambledCube(trial + 1, 5);
+    Cube start = ScrambledCube(trial + 1, 5);
     for (int i = 0; i < 4; ++i) start.RotateCube(std::vector<int>{0, 1, 2, 4}[random() % 4]);
     for (int color = 0; color < 6; ++color) {
-      TCube cube = start;
+      Cube cube = start;
       TurnColorToTop(cube, color);
       EXPECT_EQ(Centre(cube, Top), color);
     }
@@ -38,28 +38,28 @@ TEST(TurnColorToTop, BringsEveryColourToTopFromEveryOrientation) {
 }
 
 TEST(TurnColorToTop, MissingColourChangesNothing) {
-  TCube cube;
+  Cube cube;
   cube.GetSide(Front).SetFacelet(4, 0);  // blue no longer a centre
-  const TCube before = cube;
+  const Cube before = cube;
   TurnColorToTop(cube, 3);
   EXPECT_TRUE(cube == before);
 }
 
 TEST(HasSixDistinctCentres, TellsRepeatedAndUnknownCentres) {
-  TCube cube;
+  Cube cube;
   EXPECT_TRUE(HasSixDistinctCentres(cube));
   cube.RotateCube(0);
   EXPECT_TRUE(HasSixDistinctCentres(cube));
-  TCube repeated;
+  Cube repeated;
   repeated.GetSide(Back).SetFacelet(4, 2);
   EXPECT_FALSE(HasSixDistinctCentres(repeated));
-  TCube unknown;
+  Cube unknown;
   unknown.GetSide(Back).SetFacelet(4, 6);
   EXPECT_FALSE(HasSixDistinctCentres(unknown));
 }
 
 TEST(FindBestOrientation, FactoryCubeTurnsWhiteOnTopOnce) {
-  const TCube cube;
+  const Cube cube;
   OrientationResult result = FindBestOrientation(cube);
   EXPECT_TRUE(result.searched);
   EXPECT_EQ(result.rotations, std::vector<int>{2});
@@ -70,7 +70,7 @@ TEST(FindBestOrientation, FactoryCubeTurnsWhiteOnTopOnce) {
 }
 
 TEST(FindBestOrientation, RefusesRepeatedCentresBeforeSearching) {
-  TCube cube;
+  Cube cube;
   cube.GetSide(Front).SetFacelet(4, 0);
   OrientationResult result = FindBestOrientation(cube);
   EXPECT_FALSE(result.searched);
@@ -79,8 +79,8 @@ TEST(FindBestOrientation, RefusesRepeatedCentresBeforeSearching) {
 }
 
 TEST(FindBestOrientation, GivenCubeIsUnchanged) {
-  const TCube original = ScrambledCube(42, 25);
-  TCube cube = original;
+  const Cube original = ScrambledCube(42, 25);
+  Cube cube = original;
   FindBestOrientation(cube);
   EXPECT_TRUE(cube == original);
 }
@@ -100,29 +100,29 @@ std::vector<std::vector<int>> AllOrientations() {
 
 TEST(FindBestOrientation, WinnerNeedsTheFewestTwistsOfAllOrientations) {
   for (std::uint32_t seed = 1; seed <= 30; ++seed) {
-    const TCube cube = ScrambledCube(seed, 25);
+    const Cube cube = ScrambledCube(seed, 25);
     OrientationResult result = FindBestOrientation(cube);
     ASSERT_TRUE(result.searched);
     int fewest = 999;
     for (const std::vector<int>& codes : AllOrientations()) {
-      TCube turned = cube;
+      Cube turned = cube;
       for (int code : codes) turned.RotateCube(code);
-      fewest = std::min(fewest, Oplossing(turned).GetTwistCount());
+      fewest = std::min(fewest, LayerSolver(turned).GetTwistCount());
     }
     EXPECT_EQ(result.solution->GetTwistCount(), fewest) << "seed " << seed;
 
-    TCube turned = cube;
+    Cube turned = cube;
     for (int code : result.rotations) turned.RotateCube(code);
     EXPECT_EQ(Centre(turned, Top), result.bestTopColor);
     EXPECT_EQ(Centre(turned, Front), result.bestFrontColor);
-    EXPECT_EQ(result.solution->GetSteps(), Oplossing(turned).GetSteps());
+    EXPECT_EQ(result.solution->GetSteps(), LayerSolver(turned).GetSteps());
   }
 }
 
 TEST(FindBestOrientation, UnsolvableCubeTakesTheFirstOrientation) {
   // A flipped edge: every trial counts no twists, so white on Top and one code-2 turn win.
   for (int code : {-1, 0, 1, 2, 4}) {
-    TCube cube;
+    Cube cube;
     const int top = cube.GetSide(Top).GetFacelet(7);
     cube.GetSide(Top).SetFacelet(7, cube.GetSide(Front).GetFacelet(1));
     cube.GetSide(Front).SetFacelet(1, top);
@@ -140,7 +140,7 @@ TEST(FindBestOrientation, UnsolvableCubeTakesTheFirstOrientation) {
 TEST(FindBestOrientationSweep, RotationsThenTextSolveScrambledCubes) {
   std::mt19937 random(77);
   for (std::uint32_t seed = 1; seed <= 1500; ++seed) {
-    TCube cube = ScrambledCube(100000 + seed, 25);
+    Cube cube = ScrambledCube(100000 + seed, 25);
     const int turns = static_cast<int>(random() % 4);
     for (int i = 0; i < turns; ++i) cube.RotateCube(std::vector<int>{0, 1, 2, 4}[random() % 4]);
     OrientationResult result = FindBestOrientation(cube);

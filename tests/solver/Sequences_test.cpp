@@ -11,10 +11,10 @@ namespace {
 using namespace Side;
 namespace seq = solver::seq;
 
-int At(const TCube& cube, int side, int facelet) { return cube.GetSide(side).GetFacelet(facelet); }
+int At(const Cube& cube, int side, int facelet) { return cube.GetSide(side).GetFacelet(facelet); }
 
 // True when the Bottom side and rows 1 and 2 of the four side faces are as in `before`.
-bool LowerTwoLayersKept(const TCube& cube, const TCube& before) {
+bool LowerTwoLayersKept(const Cube& cube, const Cube& before) {
   for (int f = 0; f < 9; ++f) {
     if (At(cube, Bottom, f) != At(before, Bottom, f)) return false;
   }
@@ -45,8 +45,8 @@ const InversePair kInverses[] = {
 
 TEST(Sequences, PlusAndMinusUndoEachOther) {
   for (const InversePair& pair : kInverses) {
-    const TCube before = ScrambledCube(9, 25);
-    TCube cube = before;
+    const Cube before = ScrambledCube(9, 25);
+    Cube cube = before;
     ApplySteps(cube, pair.forward);
     EXPECT_FALSE(cube == before) << pair.name;
     ApplySteps(cube, pair.back);
@@ -62,8 +62,8 @@ TEST(Sequences, EveryNamedSequenceIsAValidStepText) {
 }
 
 TEST(Sequences, MInsertsTheEdgeOfSlotFourIntoSlotTen) {
-  const TCube before;
-  TCube cube = before;
+  const Cube before;
+  Cube cube = before;
   ApplySteps(cube, seq::M);
   EXPECT_EQ(At(cube, Right, 3), At(before, Top, 3));
   EXPECT_EQ(At(cube, Front, 5), At(before, Left, 1));
@@ -73,8 +73,8 @@ TEST(Sequences, MInsertsTheEdgeOfSlotFourIntoSlotTen) {
 }
 
 TEST(Sequences, SInsertsTheEdgeOfSlotSevenIntoSlotTen) {
-  const TCube before;
-  TCube cube = before;
+  const Cube before;
+  Cube cube = before;
   ApplySteps(cube, seq::S);
   EXPECT_EQ(At(cube, Front, 5), At(before, Top, 1));
   EXPECT_EQ(At(cube, Right, 3), At(before, Back, 1));
@@ -85,16 +85,16 @@ TEST(Sequences, SInsertsTheEdgeOfSlotSevenIntoSlotTen) {
 TEST(Sequences, LastLayerSequencesKeepTheLowerLayers) {
   for (std::string_view s : {seq::O, seq::EPlus, seq::EMinus, seq::CPlus, seq::CMinus,
                              seq::PPlus, seq::PMinus}) {
-    const TCube before = ScrambledCube(21, 25);
-    TCube cube = before;
+    const Cube before = ScrambledCube(21, 25);
+    Cube cube = before;
     ApplySteps(cube, s);
     EXPECT_TRUE(LowerTwoLayersKept(cube, before)) << s;
   }
 }
 
 TEST(Sequences, EPlusCyclesBackRightAndLeftEdges) {
-  const TCube before;
-  TCube cube = before;
+  const Cube before;
+  Cube cube = before;
   ApplySteps(cube, seq::EPlus);
   EXPECT_EQ(cube.FindEdge(At(before, Top, 1), At(before, Back, 1)), 6);
   EXPECT_EQ(cube.FindEdge(At(before, Top, 5), At(before, Right, 1)), 4);
@@ -104,8 +104,8 @@ TEST(Sequences, EPlusCyclesBackRightAndLeftEdges) {
 }
 
 TEST(Sequences, CPlusCyclesCornersFiveFourSix) {
-  const TCube before;
-  TCube cube = before;
+  const Cube before;
+  Cube cube = before;
   ApplySteps(cube, seq::CPlus);
   EXPECT_EQ(cube.FindCorner(0, 3, 2), 4);  // from slot 5
   EXPECT_EQ(cube.FindCorner(0, 2, 5), 6);  // from slot 4
@@ -115,8 +115,8 @@ TEST(Sequences, CPlusCyclesCornersFiveFourSix) {
 }
 
 TEST(Sequences, PPlusTwistsCornersFiveSixAndSeven) {
-  const TCube before;
-  TCube cube = before;
+  const Cube before;
+  Cube cube = before;
   ApplySteps(cube, seq::PPlus);
   EXPECT_EQ(At(cube, Front, 0), At(before, Top, 6));
   EXPECT_EQ(At(cube, Right, 0), At(before, Top, 8));
@@ -126,11 +126,11 @@ TEST(Sequences, PPlusTwistsCornersFiveSixAndSeven) {
 }
 
 TEST(Sequences, XTwistsTheCornerOfSlotSix) {
-  const TCube before;
-  TCube plus = before;
+  const Cube before;
+  Cube plus = before;
   ApplySteps(plus, seq::XPlus);
   EXPECT_EQ(At(plus, Top, 8), At(before, Front, 2));
-  TCube minus = before;
+  Cube minus = before;
   ApplySteps(minus, seq::XMinus);
   EXPECT_EQ(At(minus, Top, 8), At(before, Right, 0));
 }

@@ -36,8 +36,8 @@ TEST(StepText, EachTwistStepIsOneTwistLayer) {
   const Step kSteps[] = {{'+', 1, 1}, {'-', 0, 1}, {'2', 1, 2}};
   for (int side = 0; side < 6; ++side) {
     for (const Step& step : kSteps) {
-      TCube replayed = ScrambledCube(5, 10);
-      TCube expected = replayed;
+      Cube replayed = ScrambledCube(5, 10);
+      Cube expected = replayed;
       ApplySteps(replayed, std::string{'T', static_cast<char>('0' + side), step.sign});
       expected.TwistLayer(side, step.direction, step.count);
       EXPECT_TRUE(replayed == expected) << "side " << side << " " << step.sign;
@@ -47,8 +47,8 @@ TEST(StepText, EachTwistStepIsOneTwistLayer) {
 
 TEST(StepText, EachRotationStepIsOneRotateCube) {
   for (int code : {0, 1, 2, 4}) {
-    TCube replayed = ScrambledCube(6, 10);
-    TCube expected = replayed;
+    Cube replayed = ScrambledCube(6, 10);
+    Cube expected = replayed;
     ApplySteps(replayed, std::string{'R', static_cast<char>('0' + code), '+'});
     expected.RotateCube(code);
     EXPECT_TRUE(replayed == expected) << "code " << code;
@@ -56,9 +56,9 @@ TEST(StepText, EachRotationStepIsOneRotateCube) {
 }
 
 TEST(StepText, StepsApplyInOrder) {
-  TCube replayed;
+  Cube replayed;
   ApplySteps(replayed, "R0+T3+T1-");
-  TCube expected;
+  Cube expected;
   expected.RotateCube(0);
   expected.TwistLayer(3, 1, 1);
   expected.TwistLayer(1, 0, 1);
@@ -66,8 +66,8 @@ TEST(StepText, StepsApplyInOrder) {
 }
 
 TEST(StepText, TextThatIsNotValidChangesNothing) {
-  TCube cube = ScrambledCube(7, 10);
-  const TCube before = cube;
+  Cube cube = ScrambledCube(7, 10);
+  const Cube before = cube;
   ApplySteps(cube, "T0+T9+");
   ApplySteps(cube, "T0+T");
   EXPECT_TRUE(cube == before);

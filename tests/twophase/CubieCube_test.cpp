@@ -13,7 +13,7 @@ namespace {
 
 using namespace Side;
 
-CubieCube Read(const TCube& cube) {
+CubieCube Read(const Cube& cube) {
   CubieCube c;
   EXPECT_EQ(FromTCube(cube, c), CubeFault::None);
   return c;
@@ -21,10 +21,10 @@ CubieCube Read(const TCube& cube) {
 
 TEST(CubieCube, EachFaceMoveMatchesTwistLayer) {
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-    const TCube cube = seed % 2 ? ScrambledCube(seed, 30) : ToTCube(RandomCubie(seed));
+    const Cube cube = seed % 2 ? ScrambledCube(seed, 30) : ToTCube(RandomCubie(seed));
     const CubieCube before = Read(cube);
     for (int move = 0; move < kMoveCount; ++move) {
-      TCube turned = cube;
+      Cube turned = cube;
       turned.TwistLayer(move / 3, 1, move % 3 + 1);
       EXPECT_EQ(Multiply(before, MoveCube(move)), Read(turned)) << "seed " << seed << " move " << move;
     }
@@ -32,7 +32,7 @@ TEST(CubieCube, EachFaceMoveMatchesTwistLayer) {
 }
 
 TEST(CubieCube, FactoryCubeIsTheIdentityAndQuarterTurnsHaveOrderFour) {
-  EXPECT_EQ(Read(TCube{}), CubieCube{});
+  EXPECT_EQ(Read(Cube{}), CubieCube{});
   for (int side = 0; side < 6; ++side) {
     const CubieCube& q = MoveCube(side * 3);
     EXPECT_NE(q, CubieCube{});
@@ -66,8 +66,8 @@ TEST(CubieCube, RoundTripsThroughTheFaceletsAndInverts) {
 // Colours are read through the centres: a cube painted in other colours has the same
 // pieces relative to its centres.
 TEST(CubieCube, ReadsPiecesRelativeToTheCentres) {
-  const TCube scrambled = ScrambledCube(3, 30);
-  TCube repainted = scrambled;
+  const Cube scrambled = ScrambledCube(3, 30);
+  Cube repainted = scrambled;
   const std::array<int, 6> paint = {3, 5, 0, 4, 1, 2};
   for (int s = 0; s < 6; ++s) {
     for (int f = 0; f < 9; ++f) {
@@ -79,41 +79,41 @@ TEST(CubieCube, ReadsPiecesRelativeToTheCentres) {
 
 struct FaultCase {
   const char* name;
-  std::function<void(TCube&)> change;
+  std::function<void(Cube&)> change;
   CubeFault fault;
 };
 
-void Swap(TCube& cube, FaceletPlace a, FaceletPlace b) {
+void Swap(Cube& cube, FaceletPlace a, FaceletPlace b) {
   int x = cube.GetSide(a.side).GetFacelet(a.facelet);
   cube.GetSide(a.side).SetFacelet(a.facelet, cube.GetSide(b.side).GetFacelet(b.facelet));
   cube.GetSide(b.side).SetFacelet(b.facelet, x);
 }
 
-void Paint(TCube& cube, FaceletPlace p, int colour) { cube.GetSide(p.side).SetFacelet(p.facelet, colour); }
+void Paint(Cube& cube, FaceletPlace p, int colour) { cube.GetSide(p.side).SetFacelet(p.facelet, colour); }
 
 const FaultCase kFaults[] = {
-    {"two centres alike", [](TCube& c) { Paint(c, {Top, 4}, 1); }, CubeFault::CentreColours},
-    {"colour out of range", [](TCube& c) { Paint(c, {Front, 0}, 6); }, CubeFault::ColourCounts},
-    {"negative colour", [](TCube& c) { Paint(c, {Front, 0}, -1); }, CubeFault::ColourCounts},
-    {"ten of one colour", [](TCube& c) { Paint(c, {Front, 0}, 0); }, CubeFault::ColourCounts},
-    {"two centres swapped", [](TCube& c) { Swap(c, {Top, 4}, {Bottom, 4}); }, CubeFault::ImpossibleCorner},
-    {"corner with top and bottom", [](TCube& c) { Swap(c, {Top, 0}, {Bottom, 0}); },
+    {"two centres alike", [](Cube& c) { Paint(c, {Top, 4}, 1); }, CubeFault::CentreColours},
+    {"colour out of range", [](Cube& c) { Paint(c, {Front, 0}, 6); }, CubeFault::ColourCounts},
+    {"negative colour", [](Cube& c) { Paint(c, {Front, 0}, -1); }, CubeFault::ColourCounts},
+    {"ten of one colour", [](Cube& c) { Paint(c, {Front, 0}, 0); }, CubeFault::ColourCounts},
+    {"two centres swapped", [](Cube& c) { Swap(c, {Top, 4}, {Bottom, 4}); }, CubeFault::ImpossibleCorner},
+    {"corner with top and bottom", [](Cube& c) { Swap(c, {Top, 0}, {Bottom, 0}); },
      CubeFault::ImpossibleCorner},
-    {"mirrored corner", [](TCube& c) { Swap(c, {Left, 0}, {Back, 2}); }, CubeFault::ImpossibleCorner},
-    {"edge with front and back", [](TCube& c) { Swap(c, {Top, 7}, {Back, 1}); }, CubeFault::ImpossibleEdge},
+    {"mirrored corner", [](Cube& c) { Swap(c, {Left, 0}, {Back, 2}); }, CubeFault::ImpossibleCorner},
+    {"edge with front and back", [](Cube& c) { Swap(c, {Top, 7}, {Back, 1}); }, CubeFault::ImpossibleEdge},
     {"corner twice",
-     [](TCube& c) { Paint(c, {Left, 2}, Back); Paint(c, {Front, 0}, Left); Paint(c, {Back, 1}, Front); },
+     [](Cube& c) { Paint(c, {Left, 2}, Back); Paint(c, {Front, 0}, Left); Paint(c, {Back, 1}, Front); },
      CubeFault::RepeatedPiece},
-    {"edge twice", [](TCube& c) { Paint(c, {Front, 1}, Back); Paint(c, {Back, 3}, Front); },
+    {"edge twice", [](Cube& c) { Paint(c, {Front, 1}, Back); Paint(c, {Back, 3}, Front); },
      CubeFault::RepeatedPiece},
     {"twisted corner",
-     [](TCube& c) { Swap(c, {Top, 8}, {Front, 2}); Swap(c, {Front, 2}, {Right, 0}); },
+     [](Cube& c) { Swap(c, {Top, 8}, {Front, 2}); Swap(c, {Front, 2}, {Right, 0}); },
      CubeFault::TwistedCorner},
-    {"flipped edge", [](TCube& c) { Swap(c, {Top, 7}, {Front, 1}); }, CubeFault::FlippedEdge},
-    {"two edges swapped", [](TCube& c) { Swap(c, {Front, 1}, {Right, 1}); Swap(c, {Top, 7}, {Top, 5}); },
+    {"flipped edge", [](Cube& c) { Swap(c, {Top, 7}, {Front, 1}); }, CubeFault::FlippedEdge},
+    {"two edges swapped", [](Cube& c) { Swap(c, {Front, 1}, {Right, 1}); Swap(c, {Top, 7}, {Top, 5}); },
      CubeFault::Parity},
     {"two corners swapped",
-     [](TCube& c) { Swap(c, {Left, 2}, {Right, 2}); Swap(c, {Front, 0}, {Back, 0}); },
+     [](Cube& c) { Swap(c, {Left, 2}, {Right, 2}); Swap(c, {Front, 0}, {Back, 0}); },
      CubeFault::Parity},
 };
 
@@ -122,7 +122,7 @@ const FaultCase kFaults[] = {
 TEST(CubieCube, NamesWhyACubeCannotBeSolved) {
   for (const FaultCase& f : kFaults) {
     for (int twists : {0, 25}) {
-      TCube cube;
+      Cube cube;
       f.change(cube);
       for (int i = 0; i < twists; ++i) cube.TwistLayer((i * 7) % 6, 1, i % 3 + 1);
       CubieCube c;

@@ -65,7 +65,7 @@ TEST(RandomState, ItsScrambleMakesItsCube) {
     const RandomStateScramble s = RandomState(seed);
     EXPECT_LE(s.turns.size(), 21u);
     EXPECT_EQ(s.steps, ToStepText(s.turns));
-    TCube cube;
+    Cube cube;
     ApplySteps(cube, s.steps);
     EXPECT_TRUE(cube == s.cube) << "seed " << seed;
     EXPECT_TRUE(s.cube == ToTCube(RandomCubie(seed)));

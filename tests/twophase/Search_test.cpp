@@ -15,32 +15,32 @@ namespace {
 using namespace std::chrono_literals;
 
 // The solution's text and turns say the same, and the text solves the cube.
-void ExpectSolves(const TCube& cube, const Solution& s, std::size_t longest, const std::string& what) {
+void ExpectSolves(const Cube& cube, const Solution& s, std::size_t longest, const std::string& what) {
   ASSERT_EQ(s.status, SolveStatus::Solved) << what;
   EXPECT_LE(s.turns.size(), longest) << what;
   EXPECT_EQ(s.steps, ToStepText(s.turns)) << what;
-  TCube replayed = cube;
+  Cube replayed = cube;
   ApplySteps(replayed, s.steps);
   EXPECT_TRUE(replayed.IsSolved()) << what << ": " << s.steps;
 }
 
 TEST(Solve, SolvesThousandsOfRandomStatesInAtMost21Turns) {
   for (std::uint32_t seed = 1; seed <= 2000; ++seed) {
-    const TCube cube = ToTCube(RandomCubie(seed));
+    const Cube cube = ToTCube(RandomCubie(seed));
     ExpectSolves(cube, Solve(cube), 21, "seed " + std::to_string(seed));
     if (HasFailure()) return;
   }
 }
 
 TEST(Solve, SolvedCubesNeedNoTurns) {
-  TCube repainted;
+  Cube repainted;
   const std::array<int, 6> paint = {4, 2, 5, 0, 3, 1};
   for (int s = 0; s < 6; ++s) {
     for (int f = 0; f < 9; ++f) repainted.GetSide(s).SetFacelet(f, paint[s]);
   }
-  TCube turned;
+  Cube turned;
   turned.RotateCube(0);
-  for (const TCube& cube : {TCube{}, repainted, turned}) {
+  for (const Cube& cube : {Cube{}, repainted, turned}) {
     const Solution s = Solve(cube);
     EXPECT_EQ(s.status, SolveStatus::Solved);
     EXPECT_TRUE(s.turns.empty());
@@ -54,7 +54,7 @@ TEST(Solve, SolvesTheCubeAsItStandsWhateverTheCentres) {
   for (std::uint32_t seed = 1; seed <= 4; ++seed) {
     for (const auto& codes : toTop) {
       for (int spins = 0; spins < 4; ++spins) {
-        TCube cube = ToTCube(RandomCubie(seed));
+        Cube cube = ToTCube(RandomCubie(seed));
         for (int code : codes) cube.RotateCube(code);
         for (int i = 0; i < spins; ++i) cube.RotateCube(2);
         ExpectSolves(cube, Solve(cube), 21, "seed " + std::to_string(seed));
@@ -68,8 +68,8 @@ TEST(Solve, SolvesCubesInOtherColours) {
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
     std::array<int, 6> paint = {0, 1, 2, 3, 4, 5};
     std::shuffle(paint.begin(), paint.end(), random);
-    const TCube factory = ScrambledCube(seed, 30);
-    TCube cube = factory;
+    const Cube factory = ScrambledCube(seed, 30);
+    Cube cube = factory;
     for (int s = 0; s < 6; ++s) {
       for (int f = 0; f < 9; ++f) cube.GetSide(s).SetFacelet(f, paint[factory.GetSide(s).GetFacelet(f)]);
     }
@@ -87,7 +87,7 @@ TEST(Solve, FindsShortSolutionsAndNoneBelowTheShortest) {
       {"T4+", 1}, {"T3+T0-", 2}, {"T0+T1+", 2}, {"T4+T02T3-T5+", 4}, {"T2+T4-T3+T5-T0+T1-", 6},
   };
   for (const Case& c : kCases) {
-    TCube cube;
+    Cube cube;
     ApplySteps(cube, c.scramble);
     ExpectSolves(cube, Solve(cube, {.maxLength = c.shortest}), c.shortest, c.scramble);
     ExpectSolves(cube, Solve(cube, {.maxLength = 21, .budget = 50ms}), c.shortest, c.scramble);
@@ -97,7 +97,7 @@ TEST(Solve, FindsShortSolutionsAndNoneBelowTheShortest) {
 }
 
 TEST(Solve, OutOfRangeLengthsAreTakenAsTheNearestLimit) {
-  TCube cube;
+  Cube cube;
   ApplySteps(cube, "T3+T0-");
   EXPECT_EQ(Solve(cube, {.maxLength = -5}).status, SolveStatus::NoneWithinLength);
   ExpectSolves(cube, Solve(cube, {.maxLength = 1000}), 2, "long limit");
@@ -105,7 +105,7 @@ TEST(Solve, OutOfRangeLengthsAreTakenAsTheNearestLimit) {
 
 TEST(Solve, ATimeBudgetNeverMakesTheSolutionLonger) {
   for (std::uint32_t seed = 1; seed <= 10; ++seed) {
-    const TCube cube = ToTCube(RandomCubie(seed));
+    const Cube cube = ToTCube(RandomCubie(seed));
     const Solution first = Solve(cube);
     const Solution better = Solve(cube, {.maxLength = 21, .budget = 20ms});
     ExpectSolves(cube, better, first.turns.size(), "seed " + std::to_string(seed));
@@ -113,7 +113,7 @@ TEST(Solve, ATimeBudgetNeverMakesTheSolutionLonger) {
 }
 
 TEST(Solve, UnsolvableCubesGetTheVerdictAndNoTurns) {
-  TCube twisted = ScrambledCube(8, 30);
+  Cube twisted = ScrambledCube(8, 30);
   const FaceletPlace corner[3] = {{Side::Top, 8}, {Side::Front, 2}, {Side::Right, 0}};
   const int first = twisted.GetSide(corner[0].side).GetFacelet(corner[0].facelet);
   for (int k = 0; k < 2; ++k) {
@@ -121,12 +121,12 @@ TEST(Solve, UnsolvableCubesGetTheVerdictAndNoTurns) {
                                                 twisted.GetSide(corner[k + 1].side).GetFacelet(corner[k + 1].facelet));
   }
   twisted.GetSide(corner[2].side).SetFacelet(corner[2].facelet, first);
-  TCube blank;
+  Cube blank;
   for (int s = 0; s < 6; ++s) {
     for (int f = 0; f < 9; ++f) blank.GetSide(s).SetFacelet(f, 0);
   }
   const struct {
-    const TCube& cube;
+    const Cube& cube;
     CubeFault fault;
   } kCases[] = {{twisted, CubeFault::TwistedCorner}, {blank, CubeFault::CentreColours}};
   for (const auto& c : kCases) {
@@ -166,10 +166,10 @@ TEST(FaceTurns, TextAndInverse) {
   EXPECT_EQ(ToStepText(turns), "T0+T42T3-T5+");
   EXPECT_EQ(ToStepText(InverseTurns(turns)), "T5-T3+T42T0-");
   EXPECT_EQ(ToStepText({}), "");
-  TCube cube;
+  Cube cube;
   ApplySteps(cube, ToStepText(turns));
   ApplySteps(cube, ToStepText(InverseTurns(turns)));
-  EXPECT_TRUE(cube == TCube{});
+  EXPECT_TRUE(cube == Cube{});
 }
 
 }  // namespace

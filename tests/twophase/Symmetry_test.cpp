@@ -15,7 +15,7 @@ TEST(Symmetry, ConjugateIsTheCubeReadAfterAWholeCubeTurn) {
   for (int s = 0; s < kSymCount; ++s) {
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
       const CubieCube c = RandomCubie(seed);
-      TCube turned = ToTCube(c);
+      Cube turned = ToTCube(c);
       for (int i = 0; i < 2 * (s / 4); ++i) turned.RotateCube(0);
       for (int i = 0; i < s % 4; ++i) turned.RotateCube(2);
       CubieCube read;

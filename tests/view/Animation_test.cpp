@@ -12,8 +12,8 @@ namespace {
 
 using Call = RecordingCanvas::Call;
 
-TCube MixedCube() {
-  TCube cube;
+Cube MixedCube() {
+  Cube cube;
   for (int layer : {0, 3, 4, 6, 7, 2, 5, 1, 3, 7}) cube.TwistLayer(layer, layer % 2, 1);
   return cube;
 }
@@ -21,7 +21,7 @@ TCube MixedCube() {
 struct Recording {
   std::vector<std::vector<Call>> frames;
   std::vector<Call> atRest;
-  TCube cube;
+  Cube cube;
 };
 
 bool SameCalls(const std::vector<Call>& a, const std::vector<Call>& b) {
@@ -45,7 +45,7 @@ Recording Record(int speed, Animate animate) {
   Recording result;
   result.cube = MixedCube();
   RecordingCanvas canvas;
-  Waarnemer observer(result.cube, canvas);
+  CubeView observer(result.cube, canvas);
   observer.SetSpeed(speed);
   canvas.Clear();
   canvas.onRepaint = [&] {
@@ -71,14 +71,14 @@ class FrameStepping : public testing::TestWithParam<StepRow> {};
 // and leave the same cube and the same picture at rest.
 TEST_P(FrameStepping, StepsDrawExactlyTheFramesOfTheBlockingAnimation) {
   const StepRow row = GetParam();
-  const Recording blocking = Record(row.speed, [&](Waarnemer& observer, RecordingCanvas&) {
+  const Recording blocking = Record(row.speed, [&](CubeView& observer, RecordingCanvas&) {
     if (row.rotation) {
       observer.AnimateRotation(row.what);
     } else {
       observer.AnimateTwist(row.what, row.clockwise);
     }
   });
-  const Recording stepped = Record(row.speed, [&](Waarnemer& observer, RecordingCanvas& canvas) {
+  const Recording stepped = Record(row.speed, [&](CubeView& observer, RecordingCanvas& canvas) {
     if (row.rotation) {
       observer.BeginRotation(row.what);
     } else {
@@ -111,21 +111,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FrameStepping, FinishingHalfwayAppliesTheTurnAndDrawsTheCubeAtRest) {
-  TCube cube = MixedCube();
+  Cube cube = MixedCube();
   RecordingCanvas canvas;
-  Waarnemer observer(cube, canvas);
+  CubeView observer(cube, canvas);
   ASSERT_TRUE(observer.BeginTwist(Side::Right, false));
   for (int k = 0; k < 30; ++k) observer.DrawNextFrame();
   EXPECT_EQ(observer.GetTurnAngle(), 30);
   canvas.Clear();
   observer.FinishAnimation();
 
-  TCube expected = MixedCube();
+  Cube expected = MixedCube();
   expected.TwistLayer(Side::Right, 0, 1);
   EXPECT_EQ(cube, expected);
   EXPECT_EQ(observer.GetTurnAngle(), 0);
   RecordingCanvas plain;
-  Waarnemer reference(expected, plain);
+  CubeView reference(expected, plain);
   EXPECT_TRUE(SameCalls(canvas.Calls(), plain.Calls()));
 
   // Nothing runs any more: a second finish neither turns nor draws.
@@ -136,9 +136,9 @@ TEST(FrameStepping, FinishingHalfwayAppliesTheTurnAndDrawsTheCubeAtRest) {
 }
 
 TEST(FrameStepping, BeginningAnotherTurnFinishesTheRunningOneFirst) {
-  TCube cube;
+  Cube cube;
   RecordingCanvas canvas;
-  Waarnemer observer(cube, canvas);
+  CubeView observer(cube, canvas);
   ASSERT_TRUE(observer.BeginTwist(Side::Top, true));
   observer.DrawNextFrame();
   observer.BeginRotation(2);
@@ -146,7 +146,7 @@ TEST(FrameStepping, BeginningAnotherTurnFinishesTheRunningOneFirst) {
   while (observer.FramesLeft()) observer.DrawNextFrame();
   observer.FinishAnimation();
 
-  TCube expected;
+  Cube expected;
   expected.TwistLayer(Side::Top, 1, 1);
   expected.RotateCube(2);
   EXPECT_EQ(cube, expected);
@@ -164,7 +164,7 @@ TEST(Turns, EveryTurnFollowedByItsInverseRestoresTheCube) {
   }
   for (int code : {0, 1, 2, 4}) turns.push_back(Turn::Rotation(code));
   for (Turn turn : turns) {
-    TCube cube = MixedCube();
+    Cube cube = MixedCube();
     ApplyTurn(cube, turn);
     EXPECT_NE(cube, MixedCube()) << "turn " << turn.rotation << turn.code << turn.clockwise;
     ApplyTurn(cube, Inverse(turn));
@@ -174,9 +174,9 @@ TEST(Turns, EveryTurnFollowedByItsInverseRestoresTheCube) {
 
 class AnimationQueue : public testing::Test {
  protected:
-  TCube cube = MixedCube();
+  Cube cube = MixedCube();
   RecordingCanvas canvas;
-  Waarnemer observer{cube, canvas};
+  CubeView observer{cube, canvas};
   Animation animation{observer, cube};
   int applied = 0;
   const std::vector<Turn> turns = {Turn::Twist(Side::Front, true), Turn::Rotation(1),
@@ -186,8 +186,8 @@ class AnimationQueue : public testing::Test {
     observer.SetSpeed(10);
     animation.onTurnApplied = [this] { ++applied; };
   }
-  TCube Expected() const {
-    TCube expected = MixedCube();
+  Cube Expected() const {
+    Cube expected = MixedCube();
     for (Turn turn : turns) ApplyTurn(expected, turn);
     return expected;
   }
@@ -197,7 +197,7 @@ TEST_F(AnimationQueue, TicksShowEveryFrameOfEachTurnInOrder) {
   animation.Add(turns);
   EXPECT_EQ(animation.Settled(), Expected()) << "known before any frame";
   int ticks = 0;
-  std::vector<TCube> afterEachTurn;
+  std::vector<Cube> afterEachTurn;
   animation.onTurnApplied = [&] { afterEachTurn.push_back(cube); };
   while (animation.Tick()) ++ticks;
   ++ticks;
@@ -207,7 +207,7 @@ TEST_F(AnimationQueue, TicksShowEveryFrameOfEachTurnInOrder) {
   EXPECT_FALSE(animation.Tick());
   EXPECT_EQ(cube, Expected());
   ASSERT_EQ(afterEachTurn.size(), 3u);
-  TCube first = MixedCube();
+  Cube first = MixedCube();
   first.TwistLayer(Side::Front, 1, 1);
   EXPECT_EQ(afterEachTurn[0], first);
 }
@@ -224,8 +224,8 @@ TEST_F(AnimationQueue, CompletingHalfwayAppliesTheRestAtOnceAndDrawsTheEnd) {
   EXPECT_EQ(cube, Expected());
   EXPECT_EQ(applied, 2) << "once for the first twist, once for everything completed";
   RecordingCanvas plain;
-  TCube expected = Expected();
-  Waarnemer reference(expected, plain);
+  Cube expected = Expected();
+  CubeView reference(expected, plain);
   const auto& calls = canvas.Calls();
   ASSERT_GE(calls.size(), plain.Calls().size());
   const std::vector<Call> last(calls.end() - static_cast<long>(plain.Calls().size()), calls.end());
@@ -243,7 +243,7 @@ TEST_F(AnimationQueue, ATwistOutsideTheCubeIsPassedOver) {
   int ticks = 1;
   while (animation.Tick()) ++ticks;
   EXPECT_EQ(ticks, 9);
-  TCube expected = MixedCube();
+  Cube expected = MixedCube();
   expected.TwistLayer(Side::Back, 0, 1);
   EXPECT_EQ(cube, expected);
 }

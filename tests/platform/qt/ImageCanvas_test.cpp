@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestSupport.h"
-#include "view/Waarnemer.h"
+#include "view/CubeView.h"
 
 namespace {
 
@@ -93,8 +93,8 @@ TEST(ObserverOnImage, DrawingStaysInsideTheSquareAndKeepsTheBackground) {
   for (int y = 0; y < 250; ++y)
     for (int x = 250; x < 265; ++x) image.setPixel(x, y, margin);
 
-  TCube cube;
-  Waarnemer observer(cube, picture);
+  Cube cube;
+  CubeView observer(cube, picture);
   observer.RotateView(25, -40);
   observer.SetSpeed(10);
   observer.AnimateTwist(Side::Left, true);
@@ -107,9 +107,9 @@ TEST(ObserverOnImage, DrawingStaysInsideTheSquareAndKeepsTheBackground) {
 }
 
 TEST(ObserverOnImage, FacesShowTheirColoursAndCodesSixAndSevenGreyAndBlack) {
-  TCube cube;
+  Cube cube;
   ImagePicture picture(250, 250);
-  Waarnemer observer(cube, picture);
+  CubeView observer(cube, picture);
   const ImageCanvas& canvas = picture.canvas;
   EXPECT_EQ(canvas.GetPixel(93, 150), Rgb(0, 51, 255)) << "Front centre";
   EXPECT_EQ(canvas.GetPixel(125, 60), Rgb(255, 255, 255)) << "Top centre";
@@ -126,30 +126,30 @@ TEST(ObserverOnImage, FacesShowTheirColoursAndCodesSixAndSevenGreyAndBlack) {
 TEST(ObserverOnImage, PictureAfterAnimationsEqualsAPlainDrawOfTheChangedCube) {
   NoPauseScope noPause;
   for (int speed : {3, 8}) {
-    TCube cube;
+    Cube cube;
     ImagePicture animated(265, 250);
-    Waarnemer observer(cube, animated);
+    CubeView observer(cube, animated);
     observer.SetSpeed(speed);
     observer.AnimateTwist(Side::Front, true);
     observer.AnimateTwist(Side::Back, false);
     observer.AnimateRotation(4);
     EXPECT_EQ(animated.repaints, 3 * ((90 + speed - 1) / speed));
 
-    TCube changed;
+    Cube changed;
     changed.TwistLayer(Side::Front, 1, 1);
     changed.TwistLayer(Side::Back, 0, 1);
     changed.RotateCube(4);
     ImagePicture plain(265, 250);
-    Waarnemer reference(changed, plain);
+    CubeView reference(changed, plain);
     EXPECT_TRUE(animated.canvas.Image() == plain.canvas.Image()) << "speed " << speed;
   }
 }
 
 TEST(ObserverOnImage, DrawingTwiceGivesTheSamePicture) {
-  TCube cube;
+  Cube cube;
   cube.TwistLayer(Side::Right, 1, 1);
   ImagePicture picture(250, 250);
-  Waarnemer observer(cube, picture);
+  CubeView observer(cube, picture);
   observer.RotateView(-60, 30);
   const QImage first = picture.canvas.Image().copy();
   observer.Draw();

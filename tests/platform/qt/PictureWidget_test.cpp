@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "model/Kubus.h"
-#include "view/Waarnemer.h"
+#include "model/Cube.h"
+#include "view/CubeView.h"
 
 namespace {
 
@@ -94,8 +94,8 @@ TEST_F(PictureWidgetTest, ReportsPressMoveAndReleaseOfAnyButtonInPicturePixels) 
 // RepaintNow, still reaches the widget as a paint at the next turn of the event loop.
 TEST_F(PictureWidgetTest, EveryDrawingSchedulesAPaintWithoutRepaintNow) {
   PictureWidget widget(250, 250);
-  TCube cube;
-  Waarnemer observer(cube, widget);
+  Cube cube;
+  CubeView observer(cube, widget);
   widget.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
   PaintCounter paints(widget);

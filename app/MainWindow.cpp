@@ -1,0 +1,719 @@
+#include "app/MainWindow.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QSlider>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QWindow>
+#include <array>
+#include <chrono>
+#include <random>
+#include <stdexcept>
+#include <string_view>
+
+#include "session/CubeDescription.h"
+#include "storage/CubeFile.h"
+#include "app/MainLayout.h"
+#include "storage/Settings.h"
+#include "session/WalkPanelTexts.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/SpeedDialog.h"
+#include "dialogs/EntryDialog.h"
+#include "dialogs/MovesDialog.h"
+#include "dialogs/FontAdaptation.h"
+#include "lang/DiagnosisTexts.h"
+#include "lang/Language.h"
+#include "lang/MainTexts.h"
+#include "model/Diagnosis.h"
+#include "notation/Facelets.h"
+#include "notation/Notation.h"
+#include "platform/IniFile.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/PictureWidget.h"
+#include "platform/qt/QtTranslations.h"
+#include "solver/LayerSolver.h"
+#include "solver/Orientation.h"
+#include "twophase/RandomState.h"
+#include "twophase/Search.h"
+#include "platform/qt/WindowText.h"
+
+namespace {
+
+// File names go to the core in the file system's own encoding.
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+const QString kCubeFileFilter = QStringLiteral("Cube File (*.cub)");
+
+// A short search may go on this long for a shorter solution (the first comes in about a
+// millisecond): the walk usually gets 19 or 20 twists instead of 21.
+constexpr std::chrono::milliseconds kShortSolveBudget{20};
+
+// Places of the walk's counter and sentence in the step panel.
+const QRect kCounterLabel(8, 16, 249, 18);
+const QRect kStepLabel(8, 40, 249, 30);
+
+struct TwistCommand {
+  const char* name;
+  int color;
+  bool clockwise;
+  Qt::Key key;  // with Shift for the counter-clockwise command
+};
+
+constexpr std::array<TwistCommand, 12> kTwistCommands = {{
+    {"TwistWhite", 0, true, Qt::Key_F1},
+    {"TwistWhiteCCW", 0, false, Qt::Key_F1},
+    {"TwistYellow", 1, true, Qt::Key_F2},
+    {"TwistYellowCCW", 1, false, Qt::Key_F2},
+    {"TwistRed", 2, true, Qt::Key_F3},
+    {"TwistRedCCW", 2, false, Qt::Key_F3},
+    {"TwistBlue", 3, true, Qt::Key_F4},
+    {"TwistBlueCCW", 3, false, Qt::Key_F4},
+    {"TwistOrange", 4, true, Qt::Key_F5},
+    {"TwistOrangeCCW", 4, false, Qt::Key_F5},
+    {"TwistGreen", 5, true, Qt::Key_F6},
+    {"TwistGreenCCW", 5, false, Qt::Key_F6},
+}};
+
+// Client area: stepPanel ends at 425, with a margin below it. It is the window's start and
+// smallest size; the window grows from it.
+constexpr int kClientWidth = kDesignedClientWidth;
+constexpr int kClientHeight = kDesignedClientHeight;
+
+// The pause between animation frames.
+constexpr int kFrameInterval = 10;
+
+// Where the window's size, place and maximised state are kept between runs.
+const QString kGeometryKey = QStringLiteral("MainWindow/geometry");
+
+// The central widget: reports its new size so the controls can be placed for it.
+class ClientArea : public QWidget {
+ public:
+  using QWidget::QWidget;
+  std::function<void()> onResize;
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    if (onResize) onResize();
+  }
+};
+
+QSettings WindowSettings() { return QSettings(QStringLiteral("rotix"), QStringLiteral("rotix")); }
+
+}  // namespace
+
+MainWindow::MainWindow(std::string settingsPath, QWidget* parent)
+    : QMainWindow(parent), settingsPath_(std::move(settingsPath)) {
+  setObjectName("mainWindow");
+  setFont(DesignedFont());
+
+  FrameTimer = new QTimer(this);
+  FrameTimer->setObjectName("FrameTimer");
+  FrameTimer->setTimerType(Qt::PreciseTimer);
+  FrameTimer->setInterval(kFrameInterval);
+  connect(FrameTimer, &QTimer::timeout, this, [this] { RunGuarded([this] { NextFrame(); }); });
+
+  BuildControls();
+  BuildMenus();
+  // Qt widgets paint double-buffered by themselves.
+  LoadSettings();
+  ApplyLanguage();
+  FormCreate();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::AttachDialogs(SpeedDialog& config, AboutBox& about) {
+  Config = &config;
+  About = &about;
+}
+
+void MainWindow::LoadButtonIcons() {
+  previousButton->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+  nextButton->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+}
+
+void MainWindow::BuildControls() {
+  auto* client = new ClientArea(this);
+  client->setObjectName("Client");
+  client->setMinimumSize(kClientWidth, kClientHeight);
+  client->onResize = [this] { ApplyLayout(); };
+  setCentralWidget(client);
+
+  picture = new PictureWidget(265, 250, client);
+  picture->setObjectName("picture");
+  picture->move(16, 8);
+  connect(picture, &PictureWidget::MouseDown, this, &MainWindow::PictureMouseDown);
+  connect(picture, &PictureWidget::MouseMove, this, &MainWindow::PictureMouseMove);
+  connect(picture, &PictureWidget::MouseUp, this, &MainWindow::PictureMouseUp);
+
+  dragHint = new QLabel(client);
+  dragHint->setObjectName("dragHint");
+  dragHint->setGeometry(16, 264, 273, 33);
+  dragHint->setWordWrap(true);
+  dragHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  stepPanel = new QFrame(client);
+  stepPanel->setObjectName("stepPanel");
+  stepPanel->setGeometry(16, 296, 265, 129);
+  stepPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+  stepCounter = new QLabel(stepPanel);
+  stepCounter->setObjectName("stepCounter");
+  stepCounter->setGeometry(kCounterLabel);
+  stepSentence = new QLabel(stepPanel);
+  stepSentence->setObjectName("stepSentence");
+  stepSentence->setGeometry(kStepLabel);
+  stepSentence->setWordWrap(true);
+  stepSentence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  previousButton = new QPushButton(stepPanel);
+  previousButton->setObjectName("previousButton");
+  previousButton->setGeometry(14, 72, 91, 25);
+  previousButton->setEnabled(false);
+  connect(previousButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { PreviousClick(); }); });
+
+  nextButton = new QPushButton(stepPanel);
+  nextButton->setObjectName("nextButton");
+  nextButton->setGeometry(160, 72, 89, 25);
+  nextButton->setEnabled(false);
+  // The glyph stands after the caption, pointing on.
+  nextButton->setLayoutDirection(Qt::RightToLeft);
+  connect(nextButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { NextClick(); }); });
+
+  stepProgress = new QProgressBar(stepPanel);
+  stepProgress->setObjectName("stepProgress");
+  stepProgress->setGeometry(16, 104, 233, 16);
+  stepProgress->setRange(0, 100);
+  stepProgress->setValue(0);
+  stepProgress->setTextVisible(false);
+
+  statusBar()->setObjectName("statusBar");
+  statusBar()->setSizeGripEnabled(false);
+}
+
+void MainWindow::BuildMenus() {
+  auto newAction = [this](const char* name, QKeySequence shortcut, std::function<void()> command) {
+    auto* action = new QAction(this);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    ConnectGuarded(action, this, [this, command = std::move(command)] {
+      CompleteAnimation();
+      command();
+    });
+    addAction(action);  // the shortcut works wherever the window has the focus
+    return action;
+  };
+  auto newMenu = [](QWidget* parent, const char* name) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(name);
+    return menu;
+  };
+
+  QMenuBar* bar = menuBar();
+  bar->setObjectName("menuBar");
+
+  QMenu* fileMenu = newMenu(bar, "FileMenu");
+  fileMenu->addAction(newAction("FileNew", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { FileNewExecute(); }));
+  fileMenu->addAction(newAction("FileOpen", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { FileOpenExecute(); }));
+  fileMenu->addAction(newAction("FileSave", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { FileSaveExecute(); }));
+  fileMenu->addSeparator();
+  fileMenu->addAction(newAction("FileCopyCube", QKeySequence::Copy, [this] { FileCopyCubeExecute(); }));
+  fileMenu->addAction(newAction("FilePasteCube", QKeySequence::Paste, [this] { FilePasteCubeExecute(); }));
+  fileMenu->addSeparator();
+  fileMenu->addAction(newAction("FileReset", {}, [this] { FileResetExecute(); }));
+  fileMenu->addAction(newAction("FileResetColors", {}, [this] { FileResetColorsExecute(); }));
+  fileMenu->addSeparator();
+  fileMenu->addAction(newAction("FileConfig", {}, [this] { FileConfigExecute(); }));
+  QMenu* languageMenu = newMenu(fileMenu, "FileLanguage");
+  const std::array<std::pair<const char*, std::function<void()>>, 4> languages = {{
+      {"FileNederlands", [this] { FileNederlandsExecute(); }},
+      {"FileEnglish", [this] { FileEnglishExecute(); }},
+      {"FileFrancais", [this] { FileFrancaisExecute(); }},
+      {"FileItaliano", [this] { FileItalianoExecute(); }},
+  }};
+  for (const auto& [name, command] : languages) {
+    QAction* action = newAction(name, {}, command);
+    action->setCheckable(true);
+    languageMenu->addAction(action);
+  }
+  fileMenu->addMenu(languageMenu);
+  fileMenu->addSeparator();
+  QAction* exitAction = newAction("FileExit", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { FileExitExecute(); });
+  // Ctrl+Q is how Linux programs quit; the menu keeps showing Ctrl+X.
+  exitAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
+  fileMenu->addAction(exitAction);
+  // Walk keys, kept off the menus; they press the button only while it is enabled.
+  auto walkKeys = [&](const char* name, QList<QKeySequence> keys, QPushButton* button) {
+    QAction* action = newAction(name, {}, [button] {
+      if (button->isEnabled()) button->click();
+    });
+    action->setShortcuts(keys);
+  };
+  walkKeys("WalkNext", {Qt::Key_Right, Qt::Key_Space}, nextButton);
+  walkKeys("WalkPrevious", {Qt::Key_Left, Qt::Key_Backspace}, previousButton);
+  bar->addMenu(fileMenu);
+
+  QMenu* twistMenu = newMenu(bar, "TwistMenu");
+  for (const TwistCommand& twist : kTwistCommands) {
+    const QKeySequence shortcut =
+        twist.clockwise ? QKeySequence(twist.key) : QKeySequence(Qt::SHIFT | twist.key);
+    twistMenu->addAction(newAction(twist.name, shortcut, [this, twist] {
+      TwistExecute(twist.color, twist.clockwise);
+    }));
+  }
+  twistMenu->addSeparator();
+  twistMenu->addAction(newAction("Undo", QKeySequence::Undo, [this] { UndoExecute(); }));
+  const QKeySequence redoKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+  QAction* redo = newAction("Redo", redoKey, [this] { RedoExecute(); });
+  redo->setShortcuts({redoKey, QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  twistMenu->addAction(redo);
+  twistMenu->addSeparator();
+  twistMenu->addAction(newAction("TwistMoves", QKeySequence(Qt::CTRL | Qt::Key_M), [this] { TwistMovesExecute(); }));
+  twistMenu->addAction(newAction("TwistScramble", QKeySequence(Qt::CTRL | Qt::Key_R), [this] { TwistScrambleExecute(); }));
+  bar->addMenu(twistMenu);
+
+  QMenu* solveMenu = newMenu(bar, "SolveMenu");
+  solveMenu->addAction(newAction("Solve", QKeySequence(Qt::Key_F12), [this] { SolveExecute(); }));
+  solveMenu->addAction(newAction("SolveShort", QKeySequence(Qt::SHIFT | Qt::Key_F12), [this] { SolveShortExecute(); }));
+  QAction* copySolution = newAction("SolveCopySolution", {}, [this] { SolveCopySolutionExecute(); });
+  solveMenu->addAction(copySolution);
+  // There is a solution to copy only while a walk goes on.
+  connect(solveMenu, &QMenu::aboutToShow, this,
+          [this, copySolution] { copySolution->setEnabled(session_.Walking()); });
+  bar->addMenu(solveMenu);
+
+  QMenu* viewMenu = newMenu(bar, "ViewMenu");
+  viewMenu->addAction(newAction("ResetView", QKeySequence(Qt::Key_F7), [this] { ResetViewExecute(); }));
+  bar->addMenu(viewMenu);
+
+  QMenu* helpMenu = newMenu(bar, "HelpMenu");
+  helpMenu->addAction(newAction("HelpAbout", {}, [this] { HelpAboutExecute(); }));
+  bar->addMenu(helpMenu);
+}
+
+void MainWindow::FormCreate() {
+  if (IsVista()) AdaptFont(*this);
+  resize(kClientWidth,
+         menuBar()->sizeHint().height() + kClientHeight + statusBar()->sizeHint().height());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+  const QSettings settings = WindowSettings();
+  if (settings.contains(kGeometryKey)) restoreGeometry(settings.value(kGeometryKey).toByteArray());
+  UpdateHistoryActions();
+}
+
+void MainWindow::ApplyLayout() {
+  const QWidget* client = centralWidget();
+  const MainLayout layout = ComputeMainLayout(client->width(), client->height());
+  const auto place = [](QWidget* widget, const LayoutRect& r) {
+    widget->setGeometry(r.x, r.y, r.width, r.height);
+  };
+  picture->move(layout.image.x, layout.image.y);
+  const qreal ratio = picture->SetPictureSize(layout.image.width, layout.image.height);
+  place(dragHint, layout.mouseDrag);
+  place(stepPanel, layout.panel);
+  PictureSide = layout.pictureSide;
+  DevicePictureSide = qRound(layout.pictureSide * ratio);
+  // The observer draws the cube anew for its square: polygons, not a stretched bitmap.
+  if (view_) view_->SetSide(DevicePictureSide);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // On a screen with another scale factor the picture needs other device pixels.
+  if (QWindow* window = windowHandle()) {
+    connect(window, &QWindow::screenChanged, this, &MainWindow::ApplyLayout, Qt::UniqueConnection);
+  }
+}
+
+// --- Settings -------------------------------------------------------------------------
+
+// The solved cube in the colour arrangement of the settings file.
+static Cube SettingsCube(const Settings& settings) {
+  Cube cube;
+  for (int p = 0; p < 6; ++p) {
+    for (int f = 0; f < 9; ++f) cube.GetSide(p).SetFacelet(f, settings.colors[p]);
+  }
+  return cube;
+}
+
+void MainWindow::LoadSettings() {
+  const IniFile ini(settingsPath_);
+  const Settings settings = ReadSettings(ini);
+  LanguageCode = settings.languageCode;
+  session_.Replace(SettingsCube(settings));
+  shown_ = session_.GetCube();
+  view_ = std::make_unique<CubeView>(shown_, *picture, DevicePictureSide);
+  view_->SetSpeed(settings.speed);
+  animation_ = std::make_unique<Animation>(*view_, shown_);
+  animation_->onTurnApplied = [this] { DescribePicture(); };
+  DescribePicture();
+}
+
+void MainWindow::SaveSettings() {
+  IniFile ini(settingsPath_);
+  Settings settings;
+  settings.languageCode = LanguageCode;
+  for (int p = 0; p < 6; ++p) settings.colors[p] = session_.GetCube().GetSide(p).GetFacelet(4);
+  settings.speed = Config->TrackBar1->value();
+  WriteSettings(ini, settings);
+}
+
+// --- Commands -------------------------------------------------------------------------
+
+const Cube& MainWindow::GetCube() {
+  CompleteAnimation();
+  return shown_;
+}
+
+void MainWindow::CompleteAnimation() {
+  if (!animation_) return;
+  FrameTimer->stop();
+  animation_->Complete();
+}
+
+void MainWindow::Show(const Shown& shown) {
+  if (shown.redraw) {
+    shown_ = session_.GetCube();
+    view_->Draw();
+    DescribePicture();
+  } else if (!shown.turns.empty()) {
+    animation_->Add(shown.turns, shown.speed);
+    if (!FrameTimer->isActive()) FrameTimer->start();
+  }
+  UpdateHistoryActions();
+  ShowPanel();
+  if (shown.announce) AnnounceStep();
+}
+
+void MainWindow::NextFrame() {
+  if (!animation_->Tick()) FrameTimer->stop();
+}
+
+void MainWindow::TwistExecute(int color, bool clockwise) {
+  CompleteAnimation();
+  Show(session_.Twist(color, clockwise));
+}
+
+void MainWindow::UndoExecute() {
+  CompleteAnimation();
+  Show(session_.Undo());
+}
+
+void MainWindow::RedoExecute() {
+  CompleteAnimation();
+  Show(session_.Redo());
+}
+
+void MainWindow::UpdateHistoryActions() {
+  findChild<QAction*>("Undo")->setEnabled(session_.CanUndo());
+  findChild<QAction*>("Redo")->setEnabled(session_.CanRedo());
+}
+
+void MainWindow::ReplaceCube(const Cube& cube) {
+  CompleteAnimation();
+  Show(session_.Replace(cube));
+}
+
+void MainWindow::DescribePicture() {
+  picture->setAccessibleDescription(ToQString(DescribeCube(shown_, LanguageCode)));
+}
+
+void MainWindow::ResetViewExecute() { view_->ResetOrientation(); }
+
+void MainWindow::FileResetExecute() {
+  // The language in use stays; only the cube and its view come from the settings file.
+  const int languageCode = LanguageCode;
+  CompleteAnimation();
+  animation_.reset();
+  view_.reset();
+  LoadSettings();
+  LanguageCode = languageCode;
+  Show(session_.Replace(session_.GetCube()));
+}
+
+void MainWindow::FileResetColorsExecute() {
+  CompleteAnimation();
+  Cube cube = session_.GetCube();
+  cube.ResetColors();
+  ReplaceCube(cube);
+  SaveSettings();
+}
+
+void MainWindow::FileExitExecute() { close(); }
+
+void MainWindow::FileNederlandsExecute() {
+  LanguageCode = kDutchCode;
+  ApplyLanguage();
+}
+
+void MainWindow::FileEnglishExecute() {
+  LanguageCode = kEnglishCode;
+  ApplyLanguage();
+}
+
+void MainWindow::FileFrancaisExecute() {
+  LanguageCode = kFrenchCode;
+  ApplyLanguage();
+}
+
+void MainWindow::FileItalianoExecute() {
+  LanguageCode = kItalianCode;
+  ApplyLanguage();
+}
+
+void MainWindow::FileConfigExecute() {
+  const int remembered = Config->TrackBar1->value();
+  Config->ApplyLanguage(LanguageCode);
+  if (Config->exec() == QDialog::Accepted) {
+    view_->SetSpeed(Config->TrackBar1->value());
+  } else {
+    Config->TrackBar1->setValue(remembered);
+  }
+}
+
+void MainWindow::FileNewExecute() {
+  EntryDialog dialog(this);
+  dialog.GetObserver().SetSpeed(Config->TrackBar1->value());
+  dialog.ApplyLanguage(LanguageCode);
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  if (accepted) {
+    ReplaceCube(dialog.GetCube());
+  } else {
+    view_->Draw();
+  }
+  // After drawing, so a refused settings file leaves the new cube on screen.
+  if (accepted) SaveSettings();
+}
+
+void MainWindow::FileOpenExecute() {
+  QFileDialog dialog(this, QString(), QString(), kCubeFileFilter);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix("cub");
+  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+    FileOpenAccept(LocalPath(dialog.selectedFiles().constFirst()));
+  }
+}
+
+void MainWindow::FileSaveExecute() {
+  QFileDialog dialog(this, QString(), QString(), kCubeFileFilter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix("cub");
+  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+    FileSaveAccept(LocalPath(dialog.selectedFiles().constFirst()));
+  }
+}
+
+void MainWindow::FileOpenAccept(const std::string& path) {
+  // Throws before anything changes when the file is refused.
+  Cube cube = session_.GetCube();
+  ReadCubeFile(path, cube);
+  ReplaceCube(cube);
+}
+
+void MainWindow::FileSaveAccept(const std::string& path) { WriteCubeFile(path, session_.GetCube()); }
+
+void MainWindow::HelpAboutExecute() {
+  About->ApplyLanguage(LanguageCode, std::string(kVersionText));
+  About->exec();
+}
+
+void MainWindow::SolveExecute() { SolveCube(); }
+
+void MainWindow::TwistMovesExecute() {
+  MovesDialog dialog(this);
+  dialog.ApplyLanguage(LanguageCode);
+  if (dialog.exec() == QDialog::Accepted) PlayMoves(dialog.GetMoves());
+}
+
+void MainWindow::PlayMoves(const std::vector<Move>& moves) {
+  CompleteAnimation();
+  Show(session_.PlayMoves(moves));
+}
+
+void MainWindow::FileCopyCubeExecute() {
+  try {
+    QGuiApplication::clipboard()->setText(ToQString(FormatFaceletString(GetCube())));
+  } catch (const FaceletError& error) {
+    throw std::runtime_error(FaceletErrorText(error, LanguageCode));
+  }
+}
+
+void MainWindow::FilePasteCubeExecute() {
+  PasteCube(QGuiApplication::clipboard()->text().toStdString());
+}
+
+void MainWindow::PasteCube(const std::string& text) {
+  // Throws before anything changes when the text is refused.
+  Cube cube = session_.GetCube();
+  try {
+    ParseCubeOrFacelets(text, cube);
+  } catch (const FaceletError& error) {
+    throw std::runtime_error(FaceletErrorText(error, LanguageCode));
+  }
+  ReplaceCube(cube);
+}
+
+void MainWindow::SolveShortExecute() {
+  CompleteAnimation();
+  Show(session_.SolveShort(kShortSolveBudget));
+}
+
+void MainWindow::TwistScrambleExecute() {
+  CompleteAnimation();
+  Show(session_.Scramble(std::random_device{}()));
+}
+
+void MainWindow::SolveCopySolutionExecute() {
+  if (!session_.Walking()) return;
+  QGuiApplication::clipboard()->setText(ToQString(session_.RemainingSolution()));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Turns still being shown are done at once: the window closes now, with the cube complete.
+  CompleteAnimation();
+  FormClose();
+  event->accept();
+}
+
+void MainWindow::FormClose() {
+  // The window closes even when the settings file cannot be written.
+  RunGuarded([this] { SaveSettings(); });
+  WindowSettings().setValue(kGeometryKey, saveGeometry());
+}
+
+// --- Mouse drag on the picture ---------------------------------------------------------
+
+void MainWindow::PictureMouseDown(int x, int y) {
+  Dragging = true;
+  Drag.Start(x, y);
+}
+
+void MainWindow::PictureMouseMove(int x, int y) {
+  if (!Dragging) return;
+  // In pixels of the designed picture, so the cube follows the pointer at every size.
+  const auto [a, b] = Drag.MoveTo(x, y, PictureSide);
+  view_->RotateView(a, b);
+}
+
+void MainWindow::PictureMouseUp(int, int) { Dragging = false; }
+
+// --- Languages -------------------------------------------------------------------------
+
+void MainWindow::ApplyLanguage() {
+  const std::array<std::pair<const char*, int>, 4> languageActions = {{
+      {"FileNederlands", kDutchCode},
+      {"FileEnglish", kEnglishCode},
+      {"FileFrancais", kFrenchCode},
+      {"FileItaliano", kItalianCode},
+  }};
+  UseQtTranslations(LanguageCode);
+  const Language current = LanguageFromCode(LanguageCode);
+  for (const auto& [name, code] : languageActions) {
+    findChild<QAction*>(name)->setChecked(LanguageFromCode(code) == current);
+  }
+
+  // The rows are named after the components they belong to.
+  for (const TextRow& row : MainCaptions()) {
+    const QString text = ToQString(Pick(row.texts, LanguageCode));
+    QObject* target = findChild<QObject*>(ToQString(row.component));
+    if (auto* action = qobject_cast<QAction*>(target)) {
+      action->setText(text);
+    } else if (auto* menu = qobject_cast<QMenu*>(target)) {
+      menu->setTitle(text);
+    } else if (auto* label = qobject_cast<QLabel*>(target)) {
+      label->setText(text);
+    } else if (auto* button = qobject_cast<QPushButton*>(target)) {
+      button->setText(text);
+    }
+  }
+  for (const TextRow& row : MainHints()) {
+    const QString hint = ToQString(Pick(row.texts, LanguageCode));
+    QObject* target = findChild<QObject*>(ToQString(row.component));
+    if (auto* action = qobject_cast<QAction*>(target)) {
+      action->setStatusTip(hint);
+    } else if (auto* menu = qobject_cast<QMenu*>(target)) {
+      menu->menuAction()->setStatusTip(hint);
+    } else if (auto* button = qobject_cast<QPushButton*>(target)) {
+      button->setToolTip(hint);
+      button->setStatusTip(hint);
+    }
+  }
+
+  for (const TextRow& row : MainAccessibleNames()) {
+    findChild<QWidget*>(ToQString(row.component))
+        ->setAccessibleName(ToQString(Pick(row.texts, LanguageCode)));
+  }
+  for (const TextRow& row : MainAccessibleDescriptions()) {
+    findChild<QWidget*>(ToQString(row.component))
+        ->setAccessibleDescription(ToQString(Pick(row.texts, LanguageCode)));
+  }
+  DescribePicture();
+
+  const auto captions = MainCaptions();
+  setWindowTitle(ToQString(std::string(TextFor(captions, "WindowTitle", LanguageCode)) +
+                           std::string(kVersionText)));
+
+  // "Finished!" and the verdict stay in the language they were given in.
+  if (session_.Walking()) {
+    ShowPanel();
+    AnnounceStep();
+  }
+}
+
+// --- Solve run and walk ----------------------------------------------------------------
+
+void MainWindow::AnnounceStep() {
+  // The label's text is its accessible name: a screen reader reads the new step out.
+  QAccessibleEvent event(stepSentence, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
+void MainWindow::ShowPanel() {
+  const WalkPanel& panel = session_.Panel();
+  const WalkPanelTexts texts = PanelTexts(session_, LanguageCode);
+  previousButton->setEnabled(panel.canPrevious);
+  nextButton->setEnabled(panel.canNext);
+  stepProgress->setMaximum(panel.progressMaximum);
+  stepProgress->setValue(panel.progress);
+  stepCounter->setVisible(!texts.counter.empty());
+  stepCounter->setText(ToQString(texts.counter));
+  stepSentence->setVisible(!texts.sentence.empty());
+  stepSentence->setText(ToQString(texts.sentence));
+  // The verdict takes the counter's line too, which it leaves empty.
+  stepSentence->setGeometry(texts.sentenceTakesCounterLine
+                                ? kStepLabel.adjusted(0, kCounterLabel.y() - kStepLabel.y(), 0, 0)
+                                : kStepLabel);
+}
+
+void MainWindow::SolveCube() {
+  CompleteAnimation();
+  Show(session_.Solve());
+}
+
+void MainWindow::NextClick() {
+  CompleteAnimation();
+  Show(session_.Next());
+}
+
+void MainWindow::PreviousClick() {
+  CompleteAnimation();
+  Show(session_.Previous());
+}

@@ -1,0 +1,28 @@
+// The animation speed dialog: one slider 1..10, degrees per animation frame. Its position
+// is also where the program keeps the speed setting between uses of the dialog.
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+class QLabel;
+class QPushButton;
+class QSlider;
+
+class SpeedDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Sets the slider from "Speed" in "System" of the settings file, default 5.
+  SpeedDialog(QWidget* owner, const std::string& settingsPath);
+
+  // Window title and Label1, Label2, Label3; the OK button keeps "OK".
+  void ApplyLanguage(int languageCode);
+
+  // The controls, named as in the window's design.
+  QLabel* Label1;
+  QSlider* TrackBar1;  // clamps every position into 1..10
+  QLabel* Label2;
+  QLabel* Label3;
+  QPushButton* BitBtn1;  // ends the dialog with OK
+};

@@ -1,0 +1,11 @@
+// The sentence that tells the user what one step of a solution does.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/Cube.h"
+
+// A twist names its side by the colour now at that side's centre in `cube`.
+// languageCode: 101 Dutch, 102 French, 103 Italian, anything else English. UTF-8 text.
+std::string DescribeStep(std::string_view step, int languageCode, const Cube& cube);
