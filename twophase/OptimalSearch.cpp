@@ -214,7 +214,7 @@ FaceTurn TurnOf(int move) { return {move / 3, move % 3 + 1}; }
 
 }  // namespace
 
-OptimalSolution SolveOptimally(const TCube& cube, const OptimalOptions& options) {
+OptimalSolution SolveOptimally(const Cube& cube, const OptimalOptions& options) {
   OptimalSolution result;
   CubieCube start;
   result.fault = FromTCube(cube, start);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Kubus.h"
+#include "model/Cube.h"
 #include "twophase/OptimalTable.h"
 #include "twophase/Search.h"
 
@@ -52,6 +52,6 @@ struct OptimalSolution {
   std::uint64_t nodes = 0;
 };
 
-OptimalSolution SolveOptimally(const TCube& cube, const OptimalOptions& options = {});
+OptimalSolution SolveOptimally(const Cube& cube, const OptimalOptions& options = {});
 
 }  // namespace twophase

@@ -13,9 +13,6 @@
 #include <mutex>
 #include <random>
 
-#include "platform/FileDescriptor.h"
-#include "platform/SafeFile.h"
-
 namespace twophase {
 
 namespace {
@@ -140,6 +137,19 @@ void RemoveLeftovers(const fs::path& folder, const std::string& fileName) {
   }
 }
 
+// The folder and its missing parents, private to the user as cache folders should be.
+bool CreateFolders(const fs::path& folder) {
+  fs::path partial;
+  for (const fs::path& part : folder) {
+    partial /= part;
+    if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  std::error_code error;
+  if (fs::is_directory(folder, error)) return true;
+  errno = ENOTDIR;
+  return false;
+}
+
 std::string RandomName() {
   static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   thread_local std::mt19937 random{std::random_device{}()};
@@ -239,7 +249,6 @@ bool CacheWriter::Save(const std::string& folder, const std::string& fileName) c
   }
   if (fd < 0) return refuse("no free temporary name");
 
-  FileDescriptor file(fd);
   const Header header = MakeHeader(name_, version_, payload);
   Hasher hasher;
   hasher.Update(&header, sizeof header);
@@ -259,7 +268,7 @@ bool CacheWriter::Save(const std::string& folder, const std::string& fileName) c
   }
   ok = ok && WriteAll(fd, &hash, sizeof hash) && ::fsync(fd) == 0;
   const int savedErrno = errno;
-  ok = file.Close() && ok;
+  ok = ::close(fd) == 0 && ok;
   if (ok) ok = ::rename(temporary.c_str(), target.c_str()) == 0;
   if (!ok) {
     std::error_code ignored;

@@ -34,7 +34,7 @@ CubieCube Scrambled(const std::vector<int>& moves) {
 }
 
 CubieCube FromNotation(const std::string& text) {
-  TCube cube;
+  Cube cube;
   ApplyMoves(cube, ParseMoves(text));
   CubieCube c;
   EXPECT_EQ(FromTCube(cube, c), CubeFault::None) << text;
@@ -79,7 +79,7 @@ int ExhaustiveDistance(const CubieCube& c) {
 
 void ExpectSolves(const CubieCube& c, const OptimalSolution& s, const std::string& what) {
   EXPECT_EQ(s.steps, ToStepText(s.turns)) << what;
-  TCube cube = ToTCube(c);
+  Cube cube = ToTCube(c);
   ApplySteps(cube, s.steps);
   EXPECT_TRUE(cube.IsSolved()) << what << ": " << s.steps;
 }
@@ -154,7 +154,7 @@ TEST(SolveOptimally, FindsTheFewestTurnsOfShortScrambles) {
 }
 
 TEST(SolveOptimally, SolvedAndUnsolvableCubes) {
-  const OptimalSolution solved = SolveOptimally(TCube{}, Small());
+  const OptimalSolution solved = SolveOptimally(Cube{}, Small());
   EXPECT_EQ(solved.status, OptimalStatus::Optimal);
   EXPECT_TRUE(solved.turns.empty());
   CubieCube twisted;
