@@ -14,6 +14,7 @@
 #include "storage/CubeFile.h"
 #include "session/StepDescription.h"
 #include "cli/CommandLine.h"
+#include "cli/OptimalCommand.h"
 #include "cli/PictureModule.h"
 #include "lang/Language.h"
 #include "lang/DiagnosisTexts.h"
@@ -30,6 +31,7 @@
 #include "solver/StepText.h"
 #include "twophase/RandomState.h"
 #include "twophase/Search.h"
+#include "twophase/TableCache.h"
 #include "view/CubeView.h"
 
 namespace {
@@ -73,7 +75,10 @@ constexpr const char* kUsage =
     "  rotix-cli --help | --version\n"
     "Wherever a cube is read, FILE may hold a cube file or a facelet string.\n"
     "Options take their value as --option VALUE or --option=VALUE.\n"
-    "Exit codes: 0 done, 1 the cube cannot be solved, 2 wrong use or a refused file.\n";
+    "Exit codes: 0 done, 1 the cube cannot be solved, 2 wrong use or a refused file.\n"
+    "Tables are cached in $XDG_CACHE_HOME/rotix (an absolute path), else ~/.cache/rotix:\n"
+    "3.4 MB for --short and random-state scrambles, 75 MB or 1.8 GB for --optimal; a\n"
+    "cache that cannot be written is said once and the tables stay in memory.\n";
 
 constexpr const char* kColorNames[6] = {"white", "yellow", "red", "blue", "orange", "green"};
 constexpr std::size_t kMaxInput = 1 << 20;
@@ -179,10 +184,12 @@ std::string CannotSolveReason(const Cube& cube, int language) {
                            diagnosis.count);
 }
 
-enum class SolverKind { Layers, Best, Short };
+enum class SolverKind { Layers, Best, Short, Optimal };
 
 SolverKind ChosenSolver(const ParsedArguments& args) {
   RefuseTogether(args, "--best", "--short");
+  PrepareOptimal(args);
+  if (args.Has("--optimal")) return SolverKind::Optimal;
   if (args.Has("--best")) return SolverKind::Best;
   return args.Has("--short") ? SolverKind::Short : SolverKind::Layers;
 }
@@ -193,8 +200,15 @@ struct SolveResult {
 };
 
 // Safe to call from several threads once the short solver's tables exist.
-SolveResult SolveWith(SolverKind kind, const Cube& cube, int language) {
+// `label` names the cube in messages of a batch.
+SolveResult SolveWith(SolverKind kind, const Cube& cube, int language, const std::string& label = "") {
   switch (kind) {
+    case SolverKind::Optimal: {
+      const OptimalRun run = SolveOptimalForCli(cube, label);
+      if (run.interrupted) throw Failure{"interrupted", 130};
+      if (!run.solved) break;
+      return {true, run.steps};
+    }
     case SolverKind::Best: {
       OrientationResult result = FindBestOrientation(cube);
       if (!result.searched || result.solution->GetStepCount() < 0) break;
@@ -236,7 +250,8 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 }
 
 // "!" and the reason, or the solution, for one line of a batch.
-SolveResult SolveBatchLine(std::string_view line, SolverKind kind, bool notation, int language) {
+SolveResult SolveBatchLine(std::string_view line, SolverKind kind, bool notation, int language,
+                           const std::string& label) {
   if (line.find_first_not_of(" \t\r") == std::string_view::npos) {
     return {false, "! empty line: each line holds the facelet string of one cube"};
   }
@@ -246,7 +261,7 @@ SolveResult SolveBatchLine(std::string_view line, SolverKind kind, bool notation
   } catch (const FaceletError& error) {
     return {false, std::string("! ") + error.what()};
   }
-  SolveResult result = SolveWith(kind, cube, language);
+  SolveResult result = SolveWith(kind, cube, language, label);
   if (!result.solved) return {false, "! " + result.text};
   return {true, Written(result.text, notation)};
 }
@@ -261,11 +276,13 @@ int SolveBatch(const ParsedArguments& args, SolverKind kind, int language) {
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
     for (std::size_t i; (i = next.fetch_add(1)) < lines.size();) {
-      results[i] = SolveBatchLine(lines[i], kind, notation, language);
+      results[i] = SolveBatchLine(lines[i], kind, notation, language, "line " + std::to_string(i + 1) + ": ");
     }
   };
-  const std::size_t threadCount =
-      std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), lines.size());
+  // The optimal search uses every core for each cube by itself.
+  const std::size_t threadCount = kind == SolverKind::Optimal
+      ? 1
+      : std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), lines.size());
   {
     std::vector<std::jthread> threads;
     for (std::size_t t = 1; t < threadCount; ++t) threads.emplace_back(work);
@@ -411,6 +428,10 @@ const std::vector<CommandSpec>& Commands() {
       {"solve",
        {{"--best", ""},
         {"--short", ""},
+        {"--optimal", ""},
+        {"--time", "MS"},
+        {"--progress", ""},
+        {"--table", "SIZE"},
         {"--batch", ""},
         {"--notation", ""},
         {"--describe", ""},
@@ -458,6 +479,7 @@ int Run(const std::vector<std::string>& words) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  twophase::SetCacheMessageHandler([](const std::string& message) { std::cerr << kProgram << ": " << message << '\n'; });
   try {
     return Run({argv + 1, argv + argc});
   } catch (const UsageError& error) {

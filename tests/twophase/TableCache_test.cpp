@@ -17,6 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Tables are cached in the build tree, never in the user's cache folder, also when the
+// tests run without CTest (which sets the same folder).
+const int kTestCache = ::setenv("XDG_CACHE_HOME", ROTIX_TEST_DIR "/table-cache", 0);
+
 class TableCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
