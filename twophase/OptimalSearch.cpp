@@ -134,8 +134,9 @@ class Worker {
     }
     if (left == 0) return IsSolved(k) && Report(k);
     const auto& axes = Axes();
-    // All children's entries are asked for before any is read: the table is far larger
-    // than the processor's caches, and waiting for one entry at a time would dominate.
+    // All children's class entries, then all their table entries, are asked for before
+    // any is read: the tables are far larger than the processor's caches, and waiting for
+    // one entry at a time would dominate.
     struct Pending {
       int move;
       Node node;
@@ -149,8 +150,13 @@ class Worker {
       p.move = m;
       for (int a = 0; a < 3; ++a) {
         p.node[a].coords = table_.Move(node[a].coords, axes[a].move[m]);
-        p.at[a] = table_.IndexOf(p.node[a].coords);
-        table_.Prefetch(p.at[a]);
+        table_.PrefetchClass(p.node[a].coords);
+      }
+    }
+    for (int i = 0; i < count; ++i) {
+      for (int a = 0; a < 3; ++a) {
+        children[i].at[a] = table_.IndexOf(children[i].node[a].coords);
+        table_.Prefetch(children[i].at[a]);
       }
     }
     for (int i = 0; i < count; ++i) {

@@ -4,7 +4,10 @@
 #include <array>
 #include <bit>
 #include <mutex>
+#include <new>
 #include <thread>
+
+#include <sys/mman.h>
 
 #include "twophase/TableCache.h"
 
@@ -30,6 +33,19 @@ std::uint64_t Matches(std::uint64_t word, int value) {
 }
 
 }  // namespace
+
+template <typename T>
+T* HugePageAllocator<T>::allocate(std::size_t n) {
+  constexpr std::size_t kPage = std::size_t{2} << 20;
+  const std::size_t bytes = (n * sizeof(T) + kPage - 1) / kPage * kPage;
+  void* p = std::aligned_alloc(kPage, bytes);
+  if (p == nullptr) throw std::bad_alloc();
+  ::madvise(p, bytes, MADV_HUGEPAGE);
+  return static_cast<T*>(p);
+}
+
+template struct HugePageAllocator<std::uint32_t>;
+template struct HugePageAllocator<std::uint64_t>;
 
 OptimalTable::OptimalTable(OptimalTableSize size)
     : size_(size), sliceCount_(size == OptimalTableSize::Large ? kSliceSortedCount : kSliceCount) {

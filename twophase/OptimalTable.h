@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,19 @@
 #include "twophase/Symmetry.h"
 
 namespace twophase {
+
+// Memory in pages of 2 MB where the system allows: the search reads the large table at
+// random, and small pages would make nearly every read miss the address cache as well.
+template <typename T>
+struct HugePageAllocator {
+  using value_type = T;
+  HugePageAllocator() = default;
+  template <typename U>
+  HugePageAllocator(const HugePageAllocator<U>&) {}
+  T* allocate(std::size_t n);
+  void deallocate(T* p, std::size_t) { std::free(p); }
+  bool operator==(const HugePageAllocator&) const = default;
+};
 
 enum class OptimalTableSize {
   Small,  // middle-layer edges by their slots only: 70 MB, built in under a minute
@@ -52,6 +66,10 @@ class OptimalTable {
     return static_cast<int>((entries_[index >> 5] >> ((index & 31) * 2)) & 3);
   }
   void Prefetch(std::uint64_t index) const { __builtin_prefetch(&entries_[index >> 5]); }
+  // Asks for what IndexOf will read first.
+  void PrefetchClass(const PhaseOneCoords& c) const {
+    __builtin_prefetch(&classSym_[static_cast<std::size_t>(c.slice) * kFlipCount + c.flip]);
+  }
   // The exact distance, walking down from c to the goal.
   int DistanceOf(PhaseOneCoords c) const;
   // The distance of a neighbour of a cube at `distance`, from the neighbour's two bits.
@@ -86,11 +104,11 @@ class OptimalTable {
   std::vector<std::uint16_t> flipToggles_;
   // For each raw (slice * kFlipCount + flip): class * 8 + the symmetry that leads to
   // the class's representative.
-  std::vector<std::uint32_t> classSym_;
+  std::vector<std::uint32_t, HugePageAllocator<std::uint32_t>> classSym_;
   std::vector<std::uint32_t> representatives_;
   std::vector<std::uint8_t> stabilisers_;
   std::uint64_t entryCount_ = 0;
-  std::vector<std::uint64_t> entries_;  // 32 entries per word
+  std::vector<std::uint64_t, HugePageAllocator<std::uint64_t>> entries_;  // 32 entries per word
   std::uint64_t goal_ = 0;
 };
 

@@ -38,8 +38,8 @@ class CacheReader {
   // False when the file is missing or its header does not fit.
   bool Ok() const { return ok_; }
 
-  template <typename T>
-  bool Read(std::vector<T>& out) {
+  template <typename T, typename Allocator>
+  bool Read(std::vector<T, Allocator>& out) {
     std::uint64_t count = 0;
     if (!BeginSection(sizeof(T), count)) return false;
     out.resize(count);
@@ -74,8 +74,8 @@ class CacheWriter {
   void Add(std::span<const T> data) {
     sections_.push_back({sizeof(T), data.size(), data.data()});
   }
-  template <typename T>
-  void Add(const std::vector<T>& data) {
+  template <typename T, typename Allocator>
+  void Add(const std::vector<T, Allocator>& data) {
     Add(std::span<const T>(data));
   }
   // Creates the folder if needed; false (and the message handler told once) on failure.
