@@ -6,7 +6,7 @@ set -euo pipefail
 program=(build-essential cmake pkg-config qt6-base-dev libgl-dev qt6-translations-l10n x11-utils
          fonts-dejavu-core)
 test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick xclip
-      libx11-dev desktop-file-utils hyperfine)
+      libx11-dev desktop-file-utils hyperfine rubiks)
 case "${1:-test}" in
   program) packages=("${program[@]}") ;;
   test) packages=("${program[@]}" "${test[@]}") ;;
