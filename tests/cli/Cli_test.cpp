@@ -61,7 +61,7 @@ class CliTest : public ::testing::Test {
     fs::path in = dir_ / "stdin", out = dir_ / "stdout", err = dir_ / "stderr";
     std::ofstream(in, std::ios::binary) << input;
     // Tables are cached in the build tree, never in the user's cache folder.
-    std::string command = "XDG_CACHE_HOME='" ROTIX_TEST_DIR "/table-cache' " + environment + " '" + ROTIX_CLI + "' " + arguments + " <'" + in.string() +
+    std::string command = "export XDG_CACHE_HOME='" ROTIX_TEST_DIR "/table-cache'; " + environment + " '" + ROTIX_CLI + "' " + arguments + " <'" + in.string() +
                           "' >'" + out.string() + "' 2>'" + err.string() + "'";
     int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
