@@ -75,18 +75,26 @@ struct TwistCommand {
 };
 
 constexpr std::array<TwistCommand, 12> kTwistCommands = {{
-    {"TwistWhite", 0, true, Qt::Key_F1},
-    {"TwistWhiteCCW", 0, false, Qt::Key_F1},
-    {"TwistYellow", 1, true, Qt::Key_F2},
-    {"TwistYellowCCW", 1, false, Qt::Key_F2},
-    {"TwistRed", 2, true, Qt::Key_F3},
-    {"TwistRedCCW", 2, false, Qt::Key_F3},
-    {"TwistBlue", 3, true, Qt::Key_F4},
-    {"TwistBlueCCW", 3, false, Qt::Key_F4},
-    {"TwistOrange", 4, true, Qt::Key_F5},
-    {"TwistOrangeCCW", 4, false, Qt::Key_F5},
-    {"TwistGreen", 5, true, Qt::Key_F6},
-    {"TwistGreenCCW", 5, false, Qt::Key_F6},
+    {"TwistWhite", Colour::White, true, Qt::Key_F1},
+    {"TwistWhiteCCW", Colour::White, false, Qt::Key_F1},
+    {"TwistYellow", Colour::Yellow, true, Qt::Key_F2},
+    {"TwistYellowCCW", Colour::Yellow, false, Qt::Key_F2},
+    {"TwistRed", Colour::Red, true, Qt::Key_F3},
+    {"TwistRedCCW", Colour::Red, false, Qt::Key_F3},
+    {"TwistBlue", Colour::Blue, true, Qt::Key_F4},
+    {"TwistBlueCCW", Colour::Blue, false, Qt::Key_F4},
+    {"TwistOrange", Colour::Orange, true, Qt::Key_F5},
+    {"TwistOrangeCCW", Colour::Orange, false, Qt::Key_F5},
+    {"TwistGreen", Colour::Green, true, Qt::Key_F6},
+    {"TwistGreenCCW", Colour::Green, false, Qt::Key_F6},
+}};
+
+// The language menu's items and the codes they choose.
+constexpr std::array<std::pair<const char*, int>, 4> kLanguageActions = {{
+    {"FileNederlands", kDutchCode},
+    {"FileEnglish", kEnglishCode},
+    {"FileFrancais", kFrenchCode},
+    {"FileItaliano", kItalianCode},
 }};
 
 // Client area: stepPanel ends at 425, with a margin below it. It is the window's start and
@@ -121,25 +129,25 @@ MainWindow::MainWindow(std::string settingsPath, QWidget* parent)
   setObjectName("mainWindow");
   setFont(DesignedFont());
 
-  FrameTimer = new QTimer(this);
-  FrameTimer->setObjectName("FrameTimer");
-  FrameTimer->setTimerType(Qt::PreciseTimer);
-  FrameTimer->setInterval(kFrameInterval);
-  connect(FrameTimer, &QTimer::timeout, this, [this] { RunGuarded([this] { NextFrame(); }); });
+  frameTimer_ = new QTimer(this);
+  frameTimer_->setObjectName("frameTimer_");
+  frameTimer_->setTimerType(Qt::PreciseTimer);
+  frameTimer_->setInterval(kFrameInterval);
+  connect(frameTimer_, &QTimer::timeout, this, [this] { RunGuarded([this] { NextFrame(); }); });
 
   BuildControls();
   BuildMenus();
   // Qt widgets paint double-buffered by themselves.
   LoadSettings();
   ApplyLanguage();
-  FormCreate();
+  PlaceWindow();
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::AttachDialogs(SpeedDialog& config, AboutBox& about) {
-  Config = &config;
-  About = &about;
+  speedDialog_ = &config;
+  aboutBox_ = &about;
 }
 
 void MainWindow::LoadButtonIcons() {
@@ -185,7 +193,7 @@ void MainWindow::BuildControls() {
   previousButton->setObjectName("previousButton");
   previousButton->setGeometry(14, 72, 91, 25);
   previousButton->setEnabled(false);
-  connect(previousButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { PreviousClick(); }); });
+  connect(previousButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { Previous(); }); });
 
   nextButton = new QPushButton(stepPanel);
   nextButton->setObjectName("nextButton");
@@ -193,7 +201,7 @@ void MainWindow::BuildControls() {
   nextButton->setEnabled(false);
   // The glyph stands after the caption, pointing on.
   nextButton->setLayoutDirection(Qt::RightToLeft);
-  connect(nextButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { NextClick(); }); });
+  connect(nextButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { Next(); }); });
 
   stepProgress = new QProgressBar(stepPanel);
   stepProgress->setObjectName("stepProgress");
@@ -228,32 +236,26 @@ void MainWindow::BuildMenus() {
   bar->setObjectName("menuBar");
 
   QMenu* fileMenu = newMenu(bar, "FileMenu");
-  fileMenu->addAction(newAction("FileNew", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { FileNewExecute(); }));
-  fileMenu->addAction(newAction("FileOpen", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { FileOpenExecute(); }));
-  fileMenu->addAction(newAction("FileSave", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { FileSaveExecute(); }));
+  fileMenu->addAction(newAction("FileNew", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { EnterNewCube(); }));
+  fileMenu->addAction(newAction("FileOpen", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OpenCubeFile(); }));
+  fileMenu->addAction(newAction("FileSave", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveCubeFile(); }));
   fileMenu->addSeparator();
-  fileMenu->addAction(newAction("FileCopyCube", QKeySequence::Copy, [this] { FileCopyCubeExecute(); }));
-  fileMenu->addAction(newAction("FilePasteCube", QKeySequence::Paste, [this] { FilePasteCubeExecute(); }));
+  fileMenu->addAction(newAction("FileCopyCube", QKeySequence::Copy, [this] { CopyCube(); }));
+  fileMenu->addAction(newAction("FilePasteCube", QKeySequence::Paste, [this] { PasteCubeFromClipboard(); }));
   fileMenu->addSeparator();
-  fileMenu->addAction(newAction("FileReset", {}, [this] { FileResetExecute(); }));
-  fileMenu->addAction(newAction("FileResetColors", {}, [this] { FileResetColorsExecute(); }));
+  fileMenu->addAction(newAction("FileReset", {}, [this] { ResetCube(); }));
+  fileMenu->addAction(newAction("FileResetColors", {}, [this] { ResetColours(); }));
   fileMenu->addSeparator();
-  fileMenu->addAction(newAction("FileConfig", {}, [this] { FileConfigExecute(); }));
+  fileMenu->addAction(newAction("FileConfig", {}, [this] { ChooseSpeed(); }));
   QMenu* languageMenu = newMenu(fileMenu, "FileLanguage");
-  const std::array<std::pair<const char*, std::function<void()>>, 4> languages = {{
-      {"FileNederlands", [this] { FileNederlandsExecute(); }},
-      {"FileEnglish", [this] { FileEnglishExecute(); }},
-      {"FileFrancais", [this] { FileFrancaisExecute(); }},
-      {"FileItaliano", [this] { FileItalianoExecute(); }},
-  }};
-  for (const auto& [name, command] : languages) {
-    QAction* action = newAction(name, {}, command);
+  for (const auto& [name, code] : kLanguageActions) {
+    QAction* action = newAction(name, {}, [this, code = code] { SetLanguage(code); });
     action->setCheckable(true);
     languageMenu->addAction(action);
   }
   fileMenu->addMenu(languageMenu);
   fileMenu->addSeparator();
-  QAction* exitAction = newAction("FileExit", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { FileExitExecute(); });
+  QAction* exitAction = newAction("FileExit", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { Quit(); });
   // Ctrl+Q is how Linux programs quit; the menu keeps showing Ctrl+X.
   exitAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
   fileMenu->addAction(exitAction);
@@ -273,24 +275,24 @@ void MainWindow::BuildMenus() {
     const QKeySequence shortcut =
         twist.clockwise ? QKeySequence(twist.key) : QKeySequence(Qt::SHIFT | twist.key);
     twistMenu->addAction(newAction(twist.name, shortcut, [this, twist] {
-      TwistExecute(twist.color, twist.clockwise);
+      Twist(twist.color, twist.clockwise);
     }));
   }
   twistMenu->addSeparator();
-  twistMenu->addAction(newAction("Undo", QKeySequence::Undo, [this] { UndoExecute(); }));
+  twistMenu->addAction(newAction("Undo", QKeySequence::Undo, [this] { Undo(); }));
   const QKeySequence redoKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
-  QAction* redo = newAction("Redo", redoKey, [this] { RedoExecute(); });
+  QAction* redo = newAction("Redo", redoKey, [this] { Redo(); });
   redo->setShortcuts({redoKey, QKeySequence(Qt::CTRL | Qt::Key_Y)});
   twistMenu->addAction(redo);
   twistMenu->addSeparator();
-  twistMenu->addAction(newAction("TwistMoves", QKeySequence(Qt::CTRL | Qt::Key_M), [this] { TwistMovesExecute(); }));
-  twistMenu->addAction(newAction("TwistScramble", QKeySequence(Qt::CTRL | Qt::Key_R), [this] { TwistScrambleExecute(); }));
+  twistMenu->addAction(newAction("TwistMoves", QKeySequence(Qt::CTRL | Qt::Key_M), [this] { EnterMoves(); }));
+  twistMenu->addAction(newAction("TwistScramble", QKeySequence(Qt::CTRL | Qt::Key_R), [this] { Scramble(); }));
   bar->addMenu(twistMenu);
 
   QMenu* solveMenu = newMenu(bar, "SolveMenu");
-  solveMenu->addAction(newAction("Solve", QKeySequence(Qt::Key_F12), [this] { SolveExecute(); }));
-  solveMenu->addAction(newAction("SolveShort", QKeySequence(Qt::SHIFT | Qt::Key_F12), [this] { SolveShortExecute(); }));
-  QAction* copySolution = newAction("SolveCopySolution", {}, [this] { SolveCopySolutionExecute(); });
+  solveMenu->addAction(newAction("Solve", QKeySequence(Qt::Key_F12), [this] { Solve(); }));
+  solveMenu->addAction(newAction("SolveShort", QKeySequence(Qt::SHIFT | Qt::Key_F12), [this] { SolveShort(); }));
+  QAction* copySolution = newAction("SolveCopySolution", {}, [this] { CopySolution(); });
   solveMenu->addAction(copySolution);
   // There is a solution to copy only while a walk goes on.
   connect(solveMenu, &QMenu::aboutToShow, this,
@@ -298,15 +300,15 @@ void MainWindow::BuildMenus() {
   bar->addMenu(solveMenu);
 
   QMenu* viewMenu = newMenu(bar, "ViewMenu");
-  viewMenu->addAction(newAction("ResetView", QKeySequence(Qt::Key_F7), [this] { ResetViewExecute(); }));
+  viewMenu->addAction(newAction("ResetView", QKeySequence(Qt::Key_F7), [this] { ResetView(); }));
   bar->addMenu(viewMenu);
 
   QMenu* helpMenu = newMenu(bar, "HelpMenu");
-  helpMenu->addAction(newAction("HelpAbout", {}, [this] { HelpAboutExecute(); }));
+  helpMenu->addAction(newAction("HelpAbout", {}, [this] { ShowAbout(); }));
   bar->addMenu(helpMenu);
 }
 
-void MainWindow::FormCreate() {
+void MainWindow::PlaceWindow() {
   if (IsVista()) AdaptFont(*this);
   resize(kClientWidth,
          menuBar()->sizeHint().height() + kClientHeight + statusBar()->sizeHint().height());
@@ -328,10 +330,10 @@ void MainWindow::ApplyLayout() {
   const qreal ratio = picture->SetPictureSize(layout.image.width, layout.image.height);
   place(dragHint, layout.mouseDrag);
   place(stepPanel, layout.panel);
-  PictureSide = layout.pictureSide;
-  DevicePictureSide = qRound(layout.pictureSide * ratio);
+  pictureSide_ = layout.pictureSide;
+  devicePictureSide_ = qRound(layout.pictureSide * ratio);
   // The observer draws the cube anew for its square: polygons, not a stretched bitmap.
-  if (view_) view_->SetSide(DevicePictureSide);
+  if (view_) view_->SetSide(devicePictureSide_);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -353,25 +355,26 @@ static Cube SettingsCube(const Settings& settings) {
   return cube;
 }
 
-void MainWindow::LoadSettings() {
+Shown MainWindow::LoadSettings() {
   const IniFile ini(settingsPath_);
   const Settings settings = ReadSettings(ini);
-  LanguageCode = settings.languageCode;
-  session_.Replace(SettingsCube(settings));
+  languageCode_ = settings.languageCode;
+  const Shown shown = session_.Replace(SettingsCube(settings));
   shown_ = session_.GetCube();
-  view_ = std::make_unique<CubeView>(shown_, *picture, DevicePictureSide);
+  view_ = std::make_unique<CubeView>(shown_, *picture, devicePictureSide_);
   view_->SetSpeed(settings.speed);
   animation_ = std::make_unique<Animation>(*view_, shown_);
   animation_->onTurnApplied = [this] { DescribePicture(); };
   DescribePicture();
+  return shown;
 }
 
 void MainWindow::SaveSettings() {
   IniFile ini(settingsPath_);
   Settings settings;
-  settings.languageCode = LanguageCode;
+  settings.languageCode = languageCode_;
   for (int p = 0; p < 6; ++p) settings.colors[p] = session_.GetCube().GetSide(p).GetFacelet(4);
-  settings.speed = Config->TrackBar1->value();
+  settings.speed = speedDialog_->speedSlider->value();
   WriteSettings(ini, settings);
 }
 
@@ -384,8 +387,13 @@ const Cube& MainWindow::GetCube() {
 
 void MainWindow::CompleteAnimation() {
   if (!animation_) return;
-  FrameTimer->stop();
+  frameTimer_->stop();
   animation_->Complete();
+}
+
+void MainWindow::Perform(const std::function<Shown()>& command) {
+  CompleteAnimation();
+  Show(command());
 }
 
 void MainWindow::Show(const Shown& shown) {
@@ -395,7 +403,7 @@ void MainWindow::Show(const Shown& shown) {
     DescribePicture();
   } else if (!shown.turns.empty()) {
     animation_->Add(shown.turns, shown.speed);
-    if (!FrameTimer->isActive()) FrameTimer->start();
+    if (!frameTimer_->isActive()) frameTimer_->start();
   }
   UpdateHistoryActions();
   ShowPanel();
@@ -403,22 +411,19 @@ void MainWindow::Show(const Shown& shown) {
 }
 
 void MainWindow::NextFrame() {
-  if (!animation_->Tick()) FrameTimer->stop();
+  if (!animation_->Tick()) frameTimer_->stop();
 }
 
-void MainWindow::TwistExecute(int color, bool clockwise) {
-  CompleteAnimation();
-  Show(session_.Twist(color, clockwise));
+void MainWindow::Twist(int color, bool clockwise) {
+  Perform([&] { return session_.Twist(color, clockwise); });
 }
 
-void MainWindow::UndoExecute() {
-  CompleteAnimation();
-  Show(session_.Undo());
+void MainWindow::Undo() {
+  Perform([&] { return session_.Undo(); });
 }
 
-void MainWindow::RedoExecute() {
-  CompleteAnimation();
-  Show(session_.Redo());
+void MainWindow::Redo() {
+  Perform([&] { return session_.Redo(); });
 }
 
 void MainWindow::UpdateHistoryActions() {
@@ -427,71 +432,54 @@ void MainWindow::UpdateHistoryActions() {
 }
 
 void MainWindow::ReplaceCube(const Cube& cube) {
-  CompleteAnimation();
-  Show(session_.Replace(cube));
+  Perform([&] { return session_.Replace(cube); });
 }
 
 void MainWindow::DescribePicture() {
-  picture->setAccessibleDescription(ToQString(DescribeCube(shown_, LanguageCode)));
+  picture->setAccessibleDescription(ToQString(DescribeCube(shown_, languageCode_)));
 }
 
-void MainWindow::ResetViewExecute() { view_->ResetOrientation(); }
+void MainWindow::ResetView() { view_->ResetOrientation(); }
 
-void MainWindow::FileResetExecute() {
+void MainWindow::ResetCube() {
   // The language in use stays; only the cube and its view come from the settings file.
-  const int languageCode = LanguageCode;
+  const int languageCode = languageCode_;
   CompleteAnimation();
   animation_.reset();
   view_.reset();
-  LoadSettings();
-  LanguageCode = languageCode;
-  Show(session_.Replace(session_.GetCube()));
+  const Shown shown = LoadSettings();
+  languageCode_ = languageCode;
+  Show(shown);
 }
 
-void MainWindow::FileResetColorsExecute() {
-  CompleteAnimation();
+void MainWindow::ResetColours() {
   Cube cube = session_.GetCube();
   cube.ResetColors();
   ReplaceCube(cube);
   SaveSettings();
 }
 
-void MainWindow::FileExitExecute() { close(); }
+void MainWindow::Quit() { close(); }
 
-void MainWindow::FileNederlandsExecute() {
-  LanguageCode = kDutchCode;
+void MainWindow::SetLanguage(int code) {
+  languageCode_ = code;
   ApplyLanguage();
 }
 
-void MainWindow::FileEnglishExecute() {
-  LanguageCode = kEnglishCode;
-  ApplyLanguage();
-}
-
-void MainWindow::FileFrancaisExecute() {
-  LanguageCode = kFrenchCode;
-  ApplyLanguage();
-}
-
-void MainWindow::FileItalianoExecute() {
-  LanguageCode = kItalianCode;
-  ApplyLanguage();
-}
-
-void MainWindow::FileConfigExecute() {
-  const int remembered = Config->TrackBar1->value();
-  Config->ApplyLanguage(LanguageCode);
-  if (Config->exec() == QDialog::Accepted) {
-    view_->SetSpeed(Config->TrackBar1->value());
+void MainWindow::ChooseSpeed() {
+  const int remembered = speedDialog_->speedSlider->value();
+  speedDialog_->ApplyLanguage(languageCode_);
+  if (speedDialog_->exec() == QDialog::Accepted) {
+    view_->SetSpeed(speedDialog_->speedSlider->value());
   } else {
-    Config->TrackBar1->setValue(remembered);
+    speedDialog_->speedSlider->setValue(remembered);
   }
 }
 
-void MainWindow::FileNewExecute() {
+void MainWindow::EnterNewCube() {
   EntryDialog dialog(this);
-  dialog.GetObserver().SetSpeed(Config->TrackBar1->value());
-  dialog.ApplyLanguage(LanguageCode);
+  dialog.GetObserver().SetSpeed(speedDialog_->speedSlider->value());
+  dialog.ApplyLanguage(languageCode_);
   const bool accepted = dialog.exec() == QDialog::Accepted;
   if (accepted) {
     ReplaceCube(dialog.GetCube());
@@ -502,61 +490,58 @@ void MainWindow::FileNewExecute() {
   if (accepted) SaveSettings();
 }
 
-void MainWindow::FileOpenExecute() {
+void MainWindow::OpenCubeFile() {
   QFileDialog dialog(this, QString(), QString(), kCubeFileFilter);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setDefaultSuffix("cub");
   if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-    FileOpenAccept(LocalPath(dialog.selectedFiles().constFirst()));
+    OpenCubeFileAt(LocalPath(dialog.selectedFiles().constFirst()));
   }
 }
 
-void MainWindow::FileSaveExecute() {
+void MainWindow::SaveCubeFile() {
   QFileDialog dialog(this, QString(), QString(), kCubeFileFilter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("cub");
   if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-    FileSaveAccept(LocalPath(dialog.selectedFiles().constFirst()));
+    SaveCubeFileAt(LocalPath(dialog.selectedFiles().constFirst()));
   }
 }
 
-void MainWindow::FileOpenAccept(const std::string& path) {
+void MainWindow::OpenCubeFileAt(const std::string& path) {
   // Throws before anything changes when the file is refused.
   Cube cube = session_.GetCube();
   ReadCubeFile(path, cube);
   ReplaceCube(cube);
 }
 
-void MainWindow::FileSaveAccept(const std::string& path) { WriteCubeFile(path, session_.GetCube()); }
+void MainWindow::SaveCubeFileAt(const std::string& path) { WriteCubeFile(path, session_.GetCube()); }
 
-void MainWindow::HelpAboutExecute() {
-  About->ApplyLanguage(LanguageCode, std::string(kVersionText));
-  About->exec();
+void MainWindow::ShowAbout() {
+  aboutBox_->ApplyLanguage(languageCode_, std::string(kVersionText));
+  aboutBox_->exec();
 }
 
-void MainWindow::SolveExecute() { SolveCube(); }
-
-void MainWindow::TwistMovesExecute() {
+void MainWindow::EnterMoves() {
   MovesDialog dialog(this);
-  dialog.ApplyLanguage(LanguageCode);
+  dialog.ApplyLanguage(languageCode_);
   if (dialog.exec() == QDialog::Accepted) PlayMoves(dialog.GetMoves());
 }
 
 void MainWindow::PlayMoves(const std::vector<Move>& moves) {
-  CompleteAnimation();
-  Show(session_.PlayMoves(moves));
+  Perform([&] { return session_.PlayMoves(moves); });
 }
 
-void MainWindow::FileCopyCubeExecute() {
+void MainWindow::CopyCube() {
   try {
     QGuiApplication::clipboard()->setText(ToQString(FormatFaceletString(GetCube())));
   } catch (const FaceletError& error) {
-    throw std::runtime_error(FaceletErrorText(error, LanguageCode));
+    throw std::runtime_error(FaceletErrorText(error, languageCode_));
   }
 }
 
-void MainWindow::FilePasteCubeExecute() {
+void MainWindow::PasteCubeFromClipboard() {
   PasteCube(QGuiApplication::clipboard()->text().toStdString());
 }
 
@@ -566,22 +551,20 @@ void MainWindow::PasteCube(const std::string& text) {
   try {
     ParseCubeOrFacelets(text, cube);
   } catch (const FaceletError& error) {
-    throw std::runtime_error(FaceletErrorText(error, LanguageCode));
+    throw std::runtime_error(FaceletErrorText(error, languageCode_));
   }
   ReplaceCube(cube);
 }
 
-void MainWindow::SolveShortExecute() {
-  CompleteAnimation();
-  Show(session_.SolveShort(kShortSolveBudget));
+void MainWindow::SolveShort() {
+  Perform([&] { return session_.SolveShort(kShortSolveBudget); });
 }
 
-void MainWindow::TwistScrambleExecute() {
-  CompleteAnimation();
-  Show(session_.Scramble(std::random_device{}()));
+void MainWindow::Scramble() {
+  Perform([&] { return session_.Scramble(std::random_device{}()); });
 }
 
-void MainWindow::SolveCopySolutionExecute() {
+void MainWindow::CopySolution() {
   if (!session_.Walking()) return;
   QGuiApplication::clipboard()->setText(ToQString(session_.RemainingSolution()));
 }
@@ -589,11 +572,11 @@ void MainWindow::SolveCopySolutionExecute() {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Turns still being shown are done at once: the window closes now, with the cube complete.
   CompleteAnimation();
-  FormClose();
+  SaveOnClose();
   event->accept();
 }
 
-void MainWindow::FormClose() {
+void MainWindow::SaveOnClose() {
   // The window closes even when the settings file cannot be written.
   RunGuarded([this] { SaveSettings(); });
   WindowSettings().setValue(kGeometryKey, saveGeometry());
@@ -602,37 +585,31 @@ void MainWindow::FormClose() {
 // --- Mouse drag on the picture ---------------------------------------------------------
 
 void MainWindow::PictureMouseDown(int x, int y) {
-  Dragging = true;
-  Drag.Start(x, y);
+  dragging_ = true;
+  drag_.Start(x, y);
 }
 
 void MainWindow::PictureMouseMove(int x, int y) {
-  if (!Dragging) return;
+  if (!dragging_) return;
   // In pixels of the designed picture, so the cube follows the pointer at every size.
-  const auto [a, b] = Drag.MoveTo(x, y, PictureSide);
+  const auto [a, b] = drag_.MoveTo(x, y, pictureSide_);
   view_->RotateView(a, b);
 }
 
-void MainWindow::PictureMouseUp(int, int) { Dragging = false; }
+void MainWindow::PictureMouseUp(int, int) { dragging_ = false; }
 
 // --- Languages -------------------------------------------------------------------------
 
 void MainWindow::ApplyLanguage() {
-  const std::array<std::pair<const char*, int>, 4> languageActions = {{
-      {"FileNederlands", kDutchCode},
-      {"FileEnglish", kEnglishCode},
-      {"FileFrancais", kFrenchCode},
-      {"FileItaliano", kItalianCode},
-  }};
-  UseQtTranslations(LanguageCode);
-  const Language current = LanguageFromCode(LanguageCode);
-  for (const auto& [name, code] : languageActions) {
+  UseQtTranslations(languageCode_);
+  const Language current = LanguageFromCode(languageCode_);
+  for (const auto& [name, code] : kLanguageActions) {
     findChild<QAction*>(name)->setChecked(LanguageFromCode(code) == current);
   }
 
   // The rows are named after the components they belong to.
   for (const TextRow& row : MainCaptions()) {
-    const QString text = ToQString(Pick(row.texts, LanguageCode));
+    const QString text = ToQString(Pick(row.texts, languageCode_));
     QObject* target = findChild<QObject*>(ToQString(row.component));
     if (auto* action = qobject_cast<QAction*>(target)) {
       action->setText(text);
@@ -645,7 +622,7 @@ void MainWindow::ApplyLanguage() {
     }
   }
   for (const TextRow& row : MainHints()) {
-    const QString hint = ToQString(Pick(row.texts, LanguageCode));
+    const QString hint = ToQString(Pick(row.texts, languageCode_));
     QObject* target = findChild<QObject*>(ToQString(row.component));
     if (auto* action = qobject_cast<QAction*>(target)) {
       action->setStatusTip(hint);
@@ -659,16 +636,16 @@ void MainWindow::ApplyLanguage() {
 
   for (const TextRow& row : MainAccessibleNames()) {
     findChild<QWidget*>(ToQString(row.component))
-        ->setAccessibleName(ToQString(Pick(row.texts, LanguageCode)));
+        ->setAccessibleName(ToQString(Pick(row.texts, languageCode_)));
   }
   for (const TextRow& row : MainAccessibleDescriptions()) {
     findChild<QWidget*>(ToQString(row.component))
-        ->setAccessibleDescription(ToQString(Pick(row.texts, LanguageCode)));
+        ->setAccessibleDescription(ToQString(Pick(row.texts, languageCode_)));
   }
   DescribePicture();
 
   const auto captions = MainCaptions();
-  setWindowTitle(ToQString(std::string(TextFor(captions, "WindowTitle", LanguageCode)) +
+  setWindowTitle(ToQString(std::string(TextFor(captions, "WindowTitle", languageCode_)) +
                            std::string(kVersionText)));
 
   // "Finished!" and the verdict stay in the language they were given in.
@@ -688,7 +665,7 @@ void MainWindow::AnnounceStep() {
 
 void MainWindow::ShowPanel() {
   const WalkPanel& panel = session_.Panel();
-  const WalkPanelTexts texts = PanelTexts(session_, LanguageCode);
+  const WalkPanelTexts texts = PanelTexts(session_, languageCode_);
   previousButton->setEnabled(panel.canPrevious);
   nextButton->setEnabled(panel.canNext);
   stepProgress->setMaximum(panel.progressMaximum);
@@ -703,17 +680,14 @@ void MainWindow::ShowPanel() {
                                 : kStepLabel);
 }
 
-void MainWindow::SolveCube() {
-  CompleteAnimation();
-  Show(session_.Solve());
+void MainWindow::Solve() {
+  Perform([&] { return session_.Solve(); });
 }
 
-void MainWindow::NextClick() {
-  CompleteAnimation();
-  Show(session_.Next());
+void MainWindow::Next() {
+  Perform([&] { return session_.Next(); });
 }
 
-void MainWindow::PreviousClick() {
-  CompleteAnimation();
-  Show(session_.Previous());
+void MainWindow::Previous() {
+  Perform([&] { return session_.Previous(); });
 }

@@ -3,13 +3,15 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/DragMeasure.h"
 #include "session/Session.h"
 #include "model/Cube.h"
-#include "notation/Move.h"
+#include "notation/StepText.h"
+#include "model/Move.h"
 #include "view/Animation.h"
 #include "view/CubeView.h"
 
@@ -39,33 +41,30 @@ class MainWindow : public QMainWindow {
 
   // Commands. Errors raised here (files, settings) propagate to the error display.
   // A command that comes while turns are still being shown first completes them.
-  void TwistExecute(int color, bool clockwise);
-  void UndoExecute();
-  void RedoExecute();
-  void ResetViewExecute();
-  void FileResetExecute();
-  void FileResetColorsExecute();
-  void FileExitExecute();
-  void FileNederlandsExecute();
-  void FileEnglishExecute();
-  void FileFrancaisExecute();
-  void FileItalianoExecute();
-  void FileConfigExecute();
-  void FileNewExecute();
-  void FileOpenExecute();
-  void FileSaveExecute();
-  void FileOpenAccept(const std::string& path);
-  void FileSaveAccept(const std::string& path);
-  void HelpAboutExecute();
-  void SolveExecute();
-  void TwistMovesExecute();
-  void FileCopyCubeExecute();
-  void FilePasteCubeExecute();
-  void SolveCopySolutionExecute();
+  void Twist(int color, bool clockwise);
+  void Undo();
+  void Redo();
+  void ResetView();
+  void ResetCube();
+  void ResetColours();
+  void Quit();
+  // Switches every text of the program to the language of `code` (100..103) at once.
+  void SetLanguage(int code);
+  void ChooseSpeed();
+  void EnterNewCube();
+  void OpenCubeFile();
+  void SaveCubeFile();
+  void OpenCubeFileAt(const std::string& path);
+  void SaveCubeFileAt(const std::string& path);
+  void ShowAbout();
+  void EnterMoves();
+  void CopyCube();
+  void PasteCubeFromClipboard();
+  void CopySolution();
   // The fewest-twists solution of the cube as it stands, walked as Solve walks its own.
-  void SolveShortExecute();
+  void SolveShort();
   // A random-state scramble at the fastest speed, undone like any twist.
-  void TwistScrambleExecute();
+  void Scramble();
   // Plays moves of the user's own: one command for Undo, the end of any walk.
   void PlayMoves(const std::vector<Move>& moves);
   // Replaces the cube by cube-file text or a facelet string, checked whole first.
@@ -74,19 +73,20 @@ class MainWindow : public QMainWindow {
   void ReplaceCube(const Cube& cube);
 
   // The solve run and its walk.
-  void SolveCube();
-  void NextClick();
-  void PreviousClick();
+  void Solve();
+  void Next();
+  void Previous();
 
   void ApplyLanguage();
 
   // The cube with every turn still being shown applied.
   const Cube& GetCube();
-  CubeView& GetObserver() { return *view_; }
-  int GetLanguageCode() const { return LanguageCode; }
-  const std::string& GetSolutionText() const { return session_.GetWalk().Steps(); }
-  int GetStepIndex() const { return session_.GetWalk().StepIndex(); }
+  CubeView& GetView() { return *view_; }
+  int GetLanguageCode() const { return languageCode_; }
   const Walk& GetWalk() const { return session_.GetWalk(); }
+  // The walk's moves as step text, and the step it waits at.
+  std::string GetSolutionText() const { return StepsOf(session_.GetWalk().Moves()); }
+  int GetStepIndex() const { return session_.GetWalk().StepIndex(); }
   // Turns are shown frame by frame from the event loop; these finish them at once.
   bool Animating() const { return animation_ && animation_->Running(); }
   void CompleteAnimation();
@@ -109,13 +109,16 @@ class MainWindow : public QMainWindow {
   void BuildControls();
   void ApplyLayout();
   void BuildMenus();
-  void FormCreate();
-  void FormClose();
+  void PlaceWindow();
+  void SaveOnClose();
 
-  void LoadSettings();
+  // The cube and its view from the settings file.
+  Shown LoadSettings();
   void SaveSettings();
 
-  // Shows what a command of the session asks for: its turns, a cube drawn anew, the panel.
+  // Runs a command of the session once the turns being shown are done, and shows what it
+  // asks for: its turns, a cube drawn anew, the panel.
+  void Perform(const std::function<Shown()>& command);
   void Show(const Shown& shown);
   void ShowPanel();
   void AnnounceStep();
@@ -128,8 +131,8 @@ class MainWindow : public QMainWindow {
   void PictureMouseUp(int x, int y);
 
   const std::string settingsPath_;
-  SpeedDialog* Config = nullptr;
-  AboutBox* About = nullptr;
+  SpeedDialog* speedDialog_ = nullptr;
+  AboutBox* aboutBox_ = nullptr;
 
   Session session_;
   // The cube on the picture: the session's cube but for the turns still being shown.
@@ -137,11 +140,11 @@ class MainWindow : public QMainWindow {
   Cube shown_;
   std::unique_ptr<CubeView> view_;
   std::unique_ptr<Animation> animation_;
-  QTimer* FrameTimer = nullptr;
-  bool Dragging = false;
-  DragMeasure Drag;
+  QTimer* frameTimer_ = nullptr;
+  bool dragging_ = false;
+  DragMeasure drag_;
   // The cube's square: in the window's pixels (drags) and in device pixels (drawing).
-  int PictureSide = kDesignedPictureSide;
-  int DevicePictureSide = kDesignedPictureSide;
-  int LanguageCode = 0;
+  int pictureSide_ = kDesignedPictureSide;
+  int devicePictureSide_ = kDesignedPictureSide;
+  int languageCode_ = 0;
 };

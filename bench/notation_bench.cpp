@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "notation/Move.h"
+#include "model/Move.h"
 #include "notation/Notation.h"
 
 namespace {

@@ -22,13 +22,13 @@
 #include "model/Cube.h"
 #include "model/Scramble.h"
 #include "notation/Facelets.h"
-#include "notation/Move.h"
+#include "model/Move.h"
 #include "notation/Notation.h"
 #include "platform/SafeFile.h"
 #include "platform/TextLines.h"
 #include "solver/LayerSolver.h"
 #include "solver/Orientation.h"
-#include "solver/StepText.h"
+#include "notation/StepText.h"
 #include "twophase/RandomState.h"
 #include "twophase/Search.h"
 #include "twophase/TableCache.h"
@@ -176,10 +176,7 @@ std::pair<int, int> ParseDrag(const std::string& text) {
 }
 
 // The first failed check of the cube, as a sentence in the language.
-std::string CannotSolveReason(const Cube& cube, int language) {
-  const Diagnosis diagnosis = Diagnose(cube);
-  // The checks pass only when a solver has failed on a cube they accept.
-  if (diagnosis.Solvable()) return "The cube cannot be solved.";
+std::string CannotSolveReason(const Diagnosis& diagnosis, int language) {
   return DiagnosisSentence(DiagnosisCodeName(diagnosis.code), language, diagnosis.colour,
                            diagnosis.count);
 }
@@ -200,8 +197,11 @@ struct SolveResult {
 };
 
 // Safe to call from several threads once the short solver's tables exist.
-// `label` names the cube in messages of a batch.
+// The diagnosis decides whether the cube can be solved; the solvers solve every cube it
+// accepts. `label` names the cube in messages of a batch.
 SolveResult SolveWith(SolverKind kind, const Cube& cube, int language, const std::string& label = "") {
+  const Diagnosis diagnosis = Diagnose(cube);
+  if (!diagnosis.Solvable()) return {false, CannotSolveReason(diagnosis, language)};
   switch (kind) {
     case SolverKind::Optimal: {
       const OptimalRun run = SolveOptimalForCli(cube, label);
@@ -211,27 +211,16 @@ SolveResult SolveWith(SolverKind kind, const Cube& cube, int language, const std
     }
     case SolverKind::Best: {
       OrientationResult result = FindBestOrientation(cube);
-      if (!result.searched || result.solution->GetStepCount() < 0) break;
       std::string line;
-      for (int code : result.rotations) {
-        line += 'R';
-        line += std::to_string(code);
-        line += '+';
-      }
+      for (int code : result.rotations) line += *WriteStep(RotationOfCode(code));
       return {true, line + result.solution->GetSteps()};
     }
-    case SolverKind::Short: {
-      twophase::Solution solution = twophase::Solve(cube);
-      if (solution.status != twophase::SolveStatus::Solved) break;
-      return {true, solution.steps};
-    }
-    case SolverKind::Layers: {
-      LayerSolver solution(cube);
-      if (solution.GetStepCount() < 0) break;
-      return {true, solution.GetSteps()};
-    }
+    case SolverKind::Short:
+      return {true, twophase::Solve(cube).steps};
+    case SolverKind::Layers:
+      return {true, LayerSolver(cube).GetSteps()};
   }
-  return {false, CannotSolveReason(cube, language)};
+  return {};
 }
 
 std::string Written(const std::string& steps, bool notation) {
@@ -316,10 +305,9 @@ int Solve(const ParsedArguments& args) {
     return 0;
   }
   // Each sentence names sides by the colours the earlier steps have brought there.
-  for (std::size_t i = 0; i < line.size() / 3; ++i) {
-    const std::string step = line.substr(3 * i, 3);
-    std::cout << DescribeStep(step, language, cube) << '\n';
-    ApplySteps(cube, step);
+  for (Move move : MovesFromSteps(line)) {
+    std::cout << DescribeMove(move, language, cube) << '\n';
+    ApplyMove(cube, move);
   }
   return 0;
 }

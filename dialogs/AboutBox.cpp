@@ -23,12 +23,12 @@ AboutBox::AboutBox(QWidget* owner) : QDialog(owner) {
     move(screen->availableGeometry().center() - rect().center());
   }
 
-  Panel1 = new QFrame(this);
-  Panel1->setObjectName("Panel1");
-  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Panel1->setGeometry(8, 8, 337, 289);
+  panel = new QFrame(this);
+  panel->setObjectName("panel");
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setGeometry(8, 8, 337, 289);
 
-  ProgramIcon = new QLabel(Panel1);
+  ProgramIcon = new QLabel(panel);
   ProgramIcon->setObjectName("ProgramIcon");
   ProgramIcon->setGeometry(24, 16, 41, 49);
   ProgramIcon->setAlignment(Qt::AlignCenter);
@@ -45,13 +45,13 @@ AboutBox::AboutBox(QWidget* owner) : QDialog(owner) {
   Version = AddLabel("Version", 88, 40);
   Copyright = AddLabel("Copyright", 8, 80);
   Copyright->setText(ToQString(kAboutCopyright));
-  Label1 = AddLabel("Label1", 8, 104, 321);
-  Label1->setFixedHeight(26);
-  Label2 = AddLabel("Label2", 8, 152, 321);
-  HTMLLabel = AddLink("HTMLLabel", 8, 184);
+  spacer = AddLabel("spacer", 8, 104, 321);
+  spacer->setFixedHeight(26);
+  latestVersionLabel = AddLabel("latestVersionLabel", 8, 152, 321);
+  websiteLink = AddLink("websiteLink", 8, 184);
   Comments = AddLabel("Comments", 8, 208, 321);
-  Label4 = AddLink("Label4", 8, 224);
-  Label4->setText(ToQString(kAboutEmail));
+  emailLink = AddLink("emailLink", 8, 224);
+  emailLink->setText(ToQString(kAboutEmail));
   FrenchTranslationLabel = AddLabel("FrenchTranslationLabel", 8, 248);
   ItalianTranslationLabel = AddLabel("ItalianTranslationLabel", 8, 264);
 
@@ -72,7 +72,7 @@ void AboutBox::FormCreate() {
 }
 
 QLabel* AboutBox::AddLabel(const char* name, int left, int top, int wrapWidth) {
-  auto* label = new QLabel(Panel1);
+  auto* label = new QLabel(panel);
   label->setObjectName(name);
   label->move(left, top);
   if (wrapWidth > 0) {
@@ -103,8 +103,8 @@ QLabel* AboutBox::AddLink(const char* name, int left, int top) {
 }
 
 void AboutBox::FitLabels() {
-  for (QLabel* label : Panel1->findChildren<QLabel*>()) {
-    if (label == ProgramIcon || label == Label1) continue;
+  for (QLabel* label : panel->findChildren<QLabel*>()) {
+    if (label == ProgramIcon || label == spacer) continue;
     if (label->wordWrap() && label->minimumWidth() > 0) {
       label->setFixedHeight(label->heightForWidth(label->width()));
     } else {
@@ -120,30 +120,30 @@ void AboutBox::ApplyLanguage(int languageCode, const std::string& version) {
   setWindowTitle(text("Title"));
   ProductName->setText(ToQString(kAboutProductName));
   Version->setText(text("Version") + QString::fromStdString(version));
-  Label1->setText(text("Label1"));
-  Label2->setText(text("Label2"));
+  spacer->setText(text("spacer"));
+  latestVersionLabel->setText(text("latestVersionLabel"));
   Comments->setText(text("Comments"));
-  HTMLLabel->setText(text("HTMLLabel"));
+  websiteLink->setText(text("websiteLink"));
   FrenchTranslationLabel->setText(text("FrenchTranslationLabel"));
   ItalianTranslationLabel->setText(text("ItalianTranslationLabel"));
   FitLabels();
 }
 
-void AboutBox::HTMLLabelClick() { OpenUrl(QUrl(HTMLLabel->text())); }
+void AboutBox::WebsiteClick() { OpenUrl(QUrl(websiteLink->text())); }
 
-void AboutBox::Label4Click() {
+void AboutBox::EmailClick() {
   OpenUrl(QUrl(QStringLiteral("mailto:") + ToQString(kAboutEmail)));
 }
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    if (watched == HTMLLabel) {
-      HTMLLabelClick();
+    if (watched == websiteLink) {
+      WebsiteClick();
       return true;
     }
-    if (watched == Label4) {
-      Label4Click();
+    if (watched == emailLink) {
+      EmailClick();
       return true;
     }
   }

@@ -23,8 +23,8 @@ class AboutBox : public QDialog {
   void SetUrlOpener(UrlOpener opener) { OpenUrl = std::move(opener); }
 
   // Event handlers.
-  void HTMLLabelClick();
-  void Label4Click();
+  void WebsiteClick();
+  void EmailClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,16 +35,16 @@ class AboutBox : public QDialog {
   QLabel* AddLink(const char* name, int left, int top);
   void FitLabels();
 
-  QFrame* Panel1 = nullptr;
+  QFrame* panel = nullptr;
   QLabel* ProgramIcon = nullptr;
   QLabel* ProductName = nullptr;
   QLabel* Version = nullptr;
   QLabel* Copyright = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* HTMLLabel = nullptr;
+  QLabel* spacer = nullptr;
+  QLabel* latestVersionLabel = nullptr;
+  QLabel* websiteLink = nullptr;
   QLabel* Comments = nullptr;
-  QLabel* Label4 = nullptr;
+  QLabel* emailLink = nullptr;
   QLabel* FrenchTranslationLabel = nullptr;
   QLabel* ItalianTranslationLabel = nullptr;
   QPushButton* OKButton = nullptr;

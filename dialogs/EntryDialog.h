@@ -1,16 +1,16 @@
-// The cube entry dialog: the user copies a real cube's colours facelet by facelet.
+// The cube entry dialog: the user copies a real cube's colours facelet by facelet. The
+// entry's rules are CubeEntry's; the dialog shows it, animates its turns and blinks.
 #pragma once
 
 #include <QDialog>
-#include <array>
 #include <functional>
-#include <span>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/Cube.h"
+#include "session/CubeEntry.h"
 #include "view/Animation.h"
 #include "view/CubeView.h"
 
@@ -30,28 +30,30 @@ class EntryDialog : public QDialog {
                                            const std::string& detail)>;
 
   explicit EntryDialog(QWidget* owner);
-  ~EntryDialog() override;  // FormDestroy: the observer goes before its cube
+  ~EntryDialog() override;  // the view goes before the cube it shows
 
   void ApplyLanguage(int languageCode);
-  CubeView& GetObserver() { return *Observer; }
-  // The cube with every side-change turn still being shown applied.
+  CubeView& GetObserver() { return *view_; }
+  // The cube entered, once every side-change turn still being shown is done.
   const Cube& GetCube();
 
   // The entry position: facelet of the Front and sides passed in the current pass.
-  int GetFaceletIndex() const { return FaceletIndex; }
-  int GetSideNumber() const { return SideNumber; }
+  int GetFaceletIndex() const { return entry_.FaceletIndex(); }
+  int GetSideNumber() const { return entry_.SideNumber(); }
   // Replaces the message box of the solvability question (tests answer it themselves).
-  void SetYesNoQuestion(YesNoQuestion question) { AskYesNo = std::move(question); }
+  void SetYesNoQuestion(YesNoQuestion question) { askYesNo_ = std::move(question); }
 
   // Event handlers.
+  // A colour button, its digit key or Space on it: places that button's colour.
   void PanelClick(ColorPanel* sender);
   void NextButtonClick();
   void PrevButtonClick();
   void ClearButtonClick();
   void OKButtonClick();
-  void Timer1Timer();
+  // A tick of the blink timer.
+  void Blink();
   // A press on the picture makes the facelet under it the one being entered.
-  void Image1MouseDown(int x, int y);
+  void PictureMouseDown(int x, int y);
   // Fills all 54 facelets from cube-file text or a facelet string; a refused text shows its
   // message on the status line and changes nothing.
   void PasteCube(const std::string& text);
@@ -61,54 +63,43 @@ class EntryDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void NextFacelet();
-  void PrevFacelet();
-  // Moves the entry to a facelet of the cube, turning its side to the Front as Next would.
-  void SelectFacelet(FaceletPlace place);
-  // Writes the count on colour button i and names it for screen readers.
-  void ShowCount(int color);
-  // Whole-cube rotations, in order, shown frame by frame from the event loop.
-  void Turn(std::span<const int> codes);
+  // Shows the entry's cube as it was before `turns` (drawn at once when `drawNow`) and
+  // animates the turns from the event loop.
+  void Follow(const std::vector<Turn>& turns, bool drawNow);
   // Finishes the turns still being shown at once.
   void CompleteTurns();
-  // Completes the turns and puts the true colours back where the
-  // blink shows black: every handler that reads or changes the cube starts here.
+  // Completes the turns and ends the blink: every handler that reads or changes the entry
+  // starts here.
   void Settle();
+  // The counts on the colour buttons, the status line and OK, from the entry.
+  void ShowCounts();
   void ShowVerdict();
-  // The facelets the diagnosis names once counts and centres are right, else none.
-  std::vector<FaceletPlace> BlamedFacelets() const;
-  ColorPanel* FindPanel(int color) const;
-  CubeSide& Front() { return cube_->GetSide(Side::Front); }
-  // The colour at the Front's facelet once the turns being shown are done.
-  int SettledFrontFacelet(int f) const;
+  // Writes the count on colour button i and names it for screen readers.
+  void ShowCount(int color);
+  ColorPanel* FindColorButton(int color) const;
 
-  PictureWidget* Image1 = nullptr;
-  QFrame* Panel = nullptr;
-  QPushButton* PrevButton = nullptr;
-  QPushButton* NextButton = nullptr;
-  QPushButton* ClearButton = nullptr;
-  QPushButton* CancelButton = nullptr;
-  QPushButton* OKButton = nullptr;
-  QStatusBar* StatusBar1 = nullptr;
-  QTimer* Timer1 = nullptr;
-  QTimer* FrameTimer = nullptr;
+  PictureWidget* picture = nullptr;
+  QFrame* colorButtons = nullptr;
+  QPushButton* previousButton = nullptr;
+  QPushButton* nextButton = nullptr;
+  QPushButton* clearButton = nullptr;
+  QPushButton* cancelButton = nullptr;
+  QPushButton* okButton = nullptr;
+  QStatusBar* statusLine = nullptr;
+  QTimer* blinkTimer = nullptr;
+  QTimer* frameTimer = nullptr;
 
-  int FaceletIndex = 0;
-  int SideNumber = 0;
-  int SavedColor = 6;
-  std::array<int, 6> ColorLeft{};
-  std::array<int, 6> CentreLeft{};
-  std::string UnsolvableText;
-  std::string ErrorCaption;
-  std::string ColorsText;
-  std::string CentresText;
-  int LanguageCode = 0;
-  qreal PictureScale = 1;  // device pixels of the picture per widget pixel
-  // Facelets of the piece the diagnosis blames, blinking instead of the one being entered,
-  // with their true colours while they show black.
-  std::vector<std::pair<FaceletPlace, int>> Blinking;
-  std::unique_ptr<Cube> cube_;
-  std::unique_ptr<CubeView> Observer;
-  std::unique_ptr<Animation> Turns;
-  YesNoQuestion AskYesNo;
+  CubeEntry entry_;
+  // The texts of the language chosen.
+  std::string unsolvableText_;
+  std::string errorCaption_;
+  std::string colorsText_;
+  std::string centresText_;
+  int languageCode_ = 0;
+  qreal pictureScale_ = 1;  // device pixels of the picture per widget pixel
+  // The cube on the picture: the entry's, behind it while side changes are being shown.
+  std::unique_ptr<Cube> shownCube_;
+  std::unique_ptr<CubeView> view_;
+  std::unique_ptr<Animation> turns_;
+  YesNoQuestion askYesNo_;
 };

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "notation/Move.h"
+#include "model/Move.h"
 
 class QLabel;
 class QLineEdit;

@@ -16,13 +16,13 @@ class SpeedDialog : public QDialog {
   // Sets the slider from "Speed" in "System" of the settings file, default 5.
   SpeedDialog(QWidget* owner, const std::string& settingsPath);
 
-  // Window title and Label1, Label2, Label3; the OK button keeps "OK".
+  // Window title and heading, slowLabel, fastLabel; the OK button keeps "OK".
   void ApplyLanguage(int languageCode);
 
   // The controls, named as in the window's design.
-  QLabel* Label1;
-  QSlider* TrackBar1;  // clamps every position into 1..10
-  QLabel* Label2;
-  QLabel* Label3;
-  QPushButton* BitBtn1;  // ends the dialog with OK
+  QLabel* heading;
+  QSlider* speedSlider;  // clamps every position into 1..10
+  QLabel* slowLabel;
+  QLabel* fastLabel;
+  QPushButton* okButton;  // ends the dialog with OK
 };

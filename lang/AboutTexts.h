@@ -12,7 +12,7 @@ inline constexpr std::string_view kAboutDutchWebAddress = "https://rotix.example
 inline constexpr std::string_view kAboutEmail = "rotix@example.org";
 inline constexpr std::string_view kAboutCopyright = "Copyright © 2026 the Rotix developers";
 
-// Rows: Title, Version (followed by the version text), Label1 (empty in every language),
-// Label2, Comments, HTMLLabel (the web address; the Dutch page for Dutch),
+// Rows: Title, Version (followed by the version text), spacer (empty in every language),
+// latestVersionLabel, Comments, websiteLink (the web address; the Dutch page for Dutch),
 // FrenchTranslationLabel, ItalianTranslationLabel.
 std::span<const TextRow> AboutTexts();

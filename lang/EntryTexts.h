@@ -5,6 +5,7 @@
 
 #include "lang/TextTable.h"
 
-// Rows: PrevButton, NextButton, ClearButton, CancelButton, OKButton (captions), and the
-// strings ErrorCaption, ColorsText, CentresText, UnsolvableText.
+// Rows: PrevButton, NextButton, ClearButton, CancelButton, OKButton (the captions of the
+// buttons with those object names); the strings ErrorCaption, ColorsText, CentresText,
+// UnsolvableText; the accessible names ColorName0..ColorName5, ColorLeft and PictureName.
 std::span<const TextRow> EntryTexts();

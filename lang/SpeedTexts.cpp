@@ -9,8 +9,8 @@ constexpr std::array kTexts = {
     TextRow{"Title",
             {"Animatie Snelheid", "Animation Speed", "Vitesse d'animation",
              "Velocità animazione"}},
-    TextRow{"Label2", {"Langzaam", "Slow", "Lent", "Lento"}},
-    TextRow{"Label3", {"Snel", "Fast", "Vite", "Veloce"}},
+    TextRow{"slowLabel", {"Langzaam", "Slow", "Lent", "Lento"}},
+    TextRow{"fastLabel", {"Snel", "Fast", "Vite", "Veloce"}},
 };
 
 }  // namespace

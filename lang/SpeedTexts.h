@@ -5,5 +5,5 @@
 
 #include "lang/TextTable.h"
 
-// Rows: Title (window title, also Label1), Label2 (slow end), Label3 (fast end).
+// Rows: Title (window title, also the heading), slowLabel (slow end), fastLabel (fast end).
 std::span<const TextRow> SpeedTexts();

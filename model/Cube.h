@@ -31,6 +31,16 @@ namespace Side {
 enum : int { Top = 0, Bottom = 1, Left = 2, Front = 3, Right = 4, Back = 5 };
 }
 
+// Colour codes of the facelets; the factory cube has colour i on side position i.
+namespace Colour {
+enum : int { White = 0, Yellow = 1, Red = 2, Blue = 3, Orange = 4, Green = 5 };
+}
+
+// Codes of Cube::RotateCube: the whole cube turned as x, x', y and y' turn it.
+namespace Rotation {
+enum : int { X = 0, XPrime = 1, Y = 2, YPrime = 4 };
+}
+
 class Cube {
  public:
   // A solved cube in the factory colours: every facelet of position i has colour i.

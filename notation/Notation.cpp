@@ -57,6 +57,12 @@ struct OpenGroup {
   std::size_t first;  // index of its first move
 };
 
+// How each move kind is written, in MoveKind order.
+constexpr std::array<const char*, kMoveKindCount> kNames = {
+    "U", "D", "L", "R", "F", "B", "M", "E", "S",
+    "Uw", "Dw", "Lw", "Rw", "Fw", "Bw", "x", "y", "z",
+};
+
 }  // namespace
 
 std::vector<Move> ParseMoves(std::string_view text) {
@@ -118,38 +124,19 @@ std::vector<Move> ParseMoves(std::string_view text) {
   return moves;
 }
 
-std::vector<Move> MovesFromSteps(std::string_view steps) {
-  // Step side digits 0..5 are Top, Bottom, Left, Front, Right, Back.
-  constexpr std::array<MoveKind, 6> kSideMoves = {MoveKind::U, MoveKind::D, MoveKind::L,
-                                                  MoveKind::F, MoveKind::R, MoveKind::B};
-  std::vector<Move> moves;
-  moves.reserve(steps.size() / 3);
-  for (std::size_t i = 0; i < steps.size(); i += 3) {
-    const std::string_view step = steps.substr(i, 3);
-    std::optional<Move> move;
-    if (step.size() == 3 && step[0] == 'T' && step[1] >= '0' && step[1] <= '5') {
-      const MoveKind kind = kSideMoves[step[1] - '0'];
-      if (step[2] == '+') move = Move{kind, 1};
-      if (step[2] == '2') move = Move{kind, 2};
-      if (step[2] == '-') move = Move{kind, 3};
-    } else if (step == "R0+") {
-      move = Move{MoveKind::X, 1};
-    } else if (step == "R1+") {
-      move = Move{MoveKind::X, 3};
-    } else if (step == "R2+") {
-      move = Move{MoveKind::Y, 1};
-    } else if (step == "R4+") {
-      move = Move{MoveKind::Y, 3};
-    }
-    if (!move) {
-      const int column = static_cast<int>(i) + 1;
-      throw NotationError("cannot read the steps at column " + std::to_string(column) + ": '" +
-                              std::string(step) + "'",
-                          column, std::string(step));
-    }
-    moves.push_back(*move);
-  }
-  return moves;
+
+std::string FormatMove(Move move) {
+  std::string text = kNames[static_cast<int>(move.kind)];
+  if (move.quarterTurns == 2) text += '2';
+  if (move.quarterTurns == 3) text += '\'';
+  return text;
 }
 
-std::string StepsToNotation(std::string_view steps) { return FormatMoves(MovesFromSteps(steps)); }
+std::string FormatMoves(std::span<const Move> moves) {
+  std::string text;
+  for (Move move : moves) {
+    if (!text.empty()) text += ' ';
+    text += FormatMove(move);
+  }
+  return text;
+}

@@ -1,5 +1,4 @@
-// Reading notation texts ("R U R' U'", "(R U R' U')3", "RUR'U'") and the solver's step
-// texts as moves.
+// Reading and writing notation texts ("R U R' U'", "(R U R' U')3", "RUR'U'").
 #pragma once
 
 #include <cstddef>
@@ -9,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "notation/Move.h"
+#include "model/Move.h"
 
 // A text that cannot be read: what() is the message shown, e.g.
 // "cannot read the moves at column 5: 'Q'".
@@ -31,15 +30,14 @@ class NotationError : public std::runtime_error {
 // A repeat or a text that would make more moves than this is refused at its count.
 inline constexpr std::size_t kMaxMoves = 1'000'000;
 
+// "R", "Uw'", "x2": wide moves are written with w, half turns without '.
+std::string FormatMove(Move move);
+// The moves separated by single blanks; "" for none.
+std::string FormatMoves(std::span<const Move> moves);
+
 // Moves are U D L R F B, M E S, Uw..Bw (or u d l r f b), x y z, each with no suffix, ', 2
 // or 2'; blanks between them are optional. A group "( ... )" may be followed by a repeat
 // count 1..; groups nest. An empty or blank text is no moves. Throws NotationError at the
 // first character that does not fit; an unclosed group is reported at its '('.
 std::vector<Move> ParseMoves(std::string_view text);
 
-// The moves of a solver step text: T0..T5 are U D L F R B with + (clockwise), - (') or 2;
-// R0+ R1+ R2+ R4+ are x x' y y'. Throws NotationError ("cannot read the steps at column 4:
-// 'T6+'") at the first step that is not one of these.
-std::vector<Move> MovesFromSteps(std::string_view steps);
-// The step text written in notation, moves separated by single blanks.
-std::string StepsToNotation(std::string_view steps);

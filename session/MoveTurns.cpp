@@ -12,12 +12,12 @@ void AddQuarter(std::vector<Turn>& turns, int layer, bool clockwise) {
     case kMiddleTopBottom:
       turns.push_back(Turn::Twist(Side::Top, !clockwise));
       turns.push_back(Turn::Twist(Side::Bottom, clockwise));
-      turns.push_back(Turn::Rotation(clockwise ? 2 : 4));
+      turns.push_back(Turn::Rotation(clockwise ? Rotation::Y : Rotation::YPrime));
       break;
     case kMiddleLeftRight:
       turns.push_back(Turn::Twist(Side::Right, !clockwise));
       turns.push_back(Turn::Twist(Side::Left, clockwise));
-      turns.push_back(Turn::Rotation(clockwise ? 0 : 1));
+      turns.push_back(Turn::Rotation(clockwise ? Rotation::X : Rotation::XPrime));
       break;
     default:
       turns.push_back(Turn::Twist(layer, clockwise));

@@ -6,7 +6,7 @@
 
 #include "session/History.h"
 #include "model/Cube.h"
-#include "notation/Move.h"
+#include "model/Move.h"
 
 // Quarter turns of the outer layers and whole-cube rotations with the same effect as the
 // moves, in order. A middle layer, which has no turn of its own on screen, is shown as the

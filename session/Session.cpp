@@ -3,7 +3,9 @@
 #include <memory>
 #include <utility>
 
+#include "model/Diagnosis.h"
 #include "notation/Notation.h"
+#include "notation/StepText.h"
 #include "session/MoveTurns.h"
 #include "solver/LayerSolver.h"
 #include "solver/Orientation.h"
@@ -45,15 +47,8 @@ Shown Session::PlayMoves(std::span<const Move> moves) {
 
 Shown Session::Scramble(std::uint32_t seed) {
   const twophase::RandomStateScramble scramble = twophase::RandomState(seed);
-  std::vector<Turn> turns;
-  for (const twophase::FaceTurn& t : scramble.turns) {
-    if (t.quarters == 3) {
-      turns.push_back(Turn::Twist(t.side, false));
-    } else {
-      for (int k = 0; k < t.quarters; ++k) turns.push_back(Turn::Twist(t.side, true));
-    }
-  }
-  return RecordAndPlay(ColorCommand(cube_, turns), kFastestSpeed);
+  return RecordAndPlay(ColorCommand(cube_, TurnsOfMoves(MovesFromSteps(scramble.steps))),
+                       kFastestSpeed);
 }
 
 Shown Session::Undo() {
@@ -75,7 +70,7 @@ Shown Session::Replace(const Cube& cube) {
   EndWalk();
   // The old twists mean nothing on another cube.
   history_.Clear();
-  return {.redraw = true};
+  return {.turns = {}, .redraw = true};
 }
 
 void Session::EndWalk() {
@@ -114,22 +109,26 @@ Shown Session::StartWalk(Walk walk, std::vector<Turn> turns) {
   return {.turns = Apply(std::move(turns)), .announce = true};
 }
 
+// The diagnosis decides whether the cube can be solved; the solvers solve every cube it
+// accepts.
 Shown Session::Solve() {
+  const bool solvable = Diagnose(cube_).Solvable();
   OrientationResult best = FindBestOrientation(cube_);
   // Centres that repeat a colour: refused before any turn.
   if (!best.searched) return CannotBeSolved({});
   std::vector<Turn> turns;
   for (int code : best.rotations) turns.push_back(Turn::Rotation(code));
+  // Any other cube is first turned the way the search left it, as the window always has.
+  if (!solvable) return CannotBeSolved(std::move(turns));
   const std::unique_ptr<LayerSolver> solution = std::move(best.solution);
-  if (solution->GetStepCount() < 0) return CannotBeSolved(std::move(turns));
-  return StartWalk(solution->GetStepCount() == 0 ? Walk() : Walk(solution->GetSteps()),
+  return StartWalk(solution->GetStepCount() == 0 ? Walk() : Walk(MovesFromSteps(solution->GetSteps())),
                    std::move(turns));
 }
 
 Shown Session::SolveShort(std::chrono::microseconds budget) {
+  if (!Diagnose(cube_).Solvable()) return CannotBeSolved({});
   const twophase::Solution solution = twophase::Solve(cube_, {.budget = budget});
-  if (solution.status != twophase::SolveStatus::Solved) return CannotBeSolved({});
-  return StartWalk(solution.steps.empty() ? Walk() : Walk(solution.steps), {});
+  return StartWalk(solution.steps.empty() ? Walk() : Walk(MovesFromSteps(solution.steps)), {});
 }
 
 Shown Session::Next() {
@@ -156,5 +155,5 @@ Shown Session::Previous() {
 
 std::string Session::RemainingSolution() const {
   if (!walk_.Active()) return {};
-  return StepsToNotation(std::string_view(walk_.Steps()).substr(3 * walk_.StepIndex()));
+  return FormatMoves(walk_.Remaining());
 }

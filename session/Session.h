@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "model/Cube.h"
-#include "notation/Move.h"
+#include "model/Move.h"
 #include "session/History.h"
 #include "session/Walk.h"
 #include "view/Animation.h"

@@ -1,6 +1,7 @@
 #include "session/StepDescription.h"
 
 #include "lang/StepTexts.h"
+#include "notation/StepText.h"
 
 std::string DescribeStep(std::string_view step, int languageCode, const Cube& cube) {
   const StepTexts& texts = StepTextsFor(LanguageFromCode(languageCode));
@@ -34,4 +35,8 @@ std::string DescribeStep(std::string_view step, int languageCode, const Cube& cu
   std::size_t direction = kDirectionCodes.find(which);
   if (direction != std::string_view::npos) sentence += texts.directionWords[direction];
   return sentence;
+}
+
+std::string DescribeMove(Move move, int languageCode, const Cube& cube) {
+  return DescribeStep(WriteStep(move).value_or(""), languageCode, cube);
 }

@@ -1,46 +1,61 @@
 #include "session/Walk.h"
 
-Walk::Walk(std::string steps) : steps_(std::move(steps)) {
-  // A trailing partial step is no step.
-  steps_.resize(steps_.size() - steps_.size() % 3);
-  for (std::size_t i = 0; i < steps_.size(); i += 3) twistCount_ += steps_[i] == 'T';
+#include <algorithm>
+
+#include "session/MoveTurns.h"
+
+bool IsRotation(Move move) {
+  return move.kind == MoveKind::X || move.kind == MoveKind::Y || move.kind == MoveKind::Z;
 }
 
-std::string_view Walk::CurrentStep() const {
-  if (AtEnd()) return {};
-  return std::string_view(steps_).substr(3 * index_, 3);
+Walk::Walk(std::vector<Move> moves) : moves_(std::move(moves)) {
+  twistCount_ = static_cast<int>(std::count_if(moves_.begin(), moves_.end(),
+                                               [](Move m) { return !IsRotation(m); }));
+}
+
+std::optional<Move> Walk::CurrentStep() const {
+  if (AtEnd()) return std::nullopt;
+  return moves_[index_];
+}
+
+std::vector<Turn> Walk::TurnsOf(std::size_t from, std::size_t to) const {
+  std::vector<Turn> turns;
+  for (std::size_t i = from; i < to; ++i) {
+    std::vector<Turn> moveTurns = TurnsOfMoves(std::span(moves_).subspan(i, 1));
+    // The walk has always shown a half turn as two counter-clockwise quarters.
+    if (!IsRotation(moves_[i]) && moves_[i].quarterTurns == 2) {
+      for (Turn& turn : moveTurns) turn.clockwise = false;
+    }
+    turns.insert(turns.end(), moveTurns.begin(), moveTurns.end());
+  }
+  return turns;
 }
 
 std::vector<Turn> Walk::PassRotations() {
-  std::vector<Turn> turns;
-  while (!AtEnd() && Kind() == 'R') {
-    for (int i = 0; i < Repeats(); ++i) turns.push_back(Turn::Rotation(Digit()));
-    ++index_;
-  }
-  return turns;
+  const std::size_t from = index_;
+  while (!AtEnd() && IsRotation(moves_[index_])) ++index_;
+  return TurnsOf(from, index_);
 }
 
 std::vector<Turn> Walk::Forward() {
   if (!Active()) return {};
-  std::vector<Turn> turns;
-  // '2' is a half turn: twice the same way, whichever.
-  for (int i = 0; i < Repeats(); ++i) turns.push_back(Turn::Twist(Digit(), Sign() == '+'));
-  ++index_;
+  const std::size_t from = index_++;
   ++twistsDone_;
-  for (Turn rotation : PassRotations()) turns.push_back(rotation);
-  return turns;
+  PassRotations();
+  return TurnsOf(from, index_);
 }
 
 std::vector<Turn> Walk::Back() {
   if (twistsDone_ <= 0) return {};
-  std::vector<Turn> turns;
   --twistsDone_;
-  --index_;
-  while (Kind() == 'R') {
-    for (int i = 0; i < Repeats(); ++i) turns.push_back(Inverse(Turn::Rotation(Digit())));
+  const std::size_t to = index_;
+  do {
     --index_;
-  }
-  for (int i = 0; i < Repeats(); ++i) turns.push_back(Turn::Twist(Digit(), Sign() != '+'));
+  } while (IsRotation(moves_[index_]));
+  // What Forward showed, undone in reverse.
+  const std::vector<Turn> forward = TurnsOf(index_, to);
+  std::vector<Turn> turns;
+  for (auto turn = forward.rbegin(); turn != forward.rend(); ++turn) turns.push_back(Inverse(*turn));
   return turns;
 }
 

@@ -1,31 +1,35 @@
-// The walk through a solution, step by step: the steps, where the walk stands, its counter
+// The walk through a solution, move by move: the moves, where the walk stands, its counter
 // and progress, and the turns that take it one twist forward or back. Any solver can feed
-// it: steps are three characters each, "T<side><+|-|2>" for a twist of the layer at a side
-// position (2: a half turn) and "R<code><sign>" for a whole-cube rotation with
-// RotateCube's code (sign 2: twice).
+// it; whole-cube rotations (x, y, z) are passed on the way, only the other moves count as
+// twists.
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/Move.h"
 #include "view/Animation.h"
 
 class Walk {
  public:
   Walk() = default;  // no walk: nothing to go through
-  explicit Walk(std::string steps);
+  explicit Walk(std::vector<Move> moves);
 
-  const std::string& Steps() const { return steps_; }
-  int StepIndex() const { return index_; }
+  const std::vector<Move>& Moves() const { return moves_; }
+  // The moves from the walk's position on.
+  std::span<const Move> Remaining() const { return std::span(moves_).subspan(index_); }
+  int StepIndex() const { return static_cast<int>(index_); }
   int TwistCount() const { return twistCount_; }
   int TwistsDone() const { return twistsDone_; }
-  bool AtEnd() const { return 3 * index_ >= static_cast<int>(steps_.size()); }
+  bool AtEnd() const { return index_ >= moves_.size(); }
   // The walk shows its position while it has twists and has not reached its end.
   bool Active() const { return twistCount_ > 0 && !AtEnd(); }
   bool CanGoBack() const { return twistsDone_ > 0; }
-  // The step at the walk's position; empty at the end.
-  std::string_view CurrentStep() const;
+  // The move at the walk's position; nothing at the end.
+  std::optional<Move> CurrentStep() const;
 
   // Passes the rotations from the position on; the turns that show them.
   std::vector<Turn> PassRotations();
@@ -42,13 +46,14 @@ class Walk {
   int Progress() const { return twistsDone_ + 1; }
 
  private:
-  char Kind() const { return steps_[3 * index_]; }
-  int Digit() const { return steps_[3 * index_ + 1] - '0'; }
-  char Sign() const { return steps_[3 * index_ + 2]; }
-  int Repeats() const { return Sign() == '2' ? 2 : 1; }
+  // The quarter turns that show the moves from..to.
+  std::vector<Turn> TurnsOf(std::size_t from, std::size_t to) const;
 
-  std::string steps_;
-  int index_ = 0;
+  std::vector<Move> moves_;
+  std::size_t index_ = 0;
   int twistCount_ = 0;
   int twistsDone_ = 0;
 };
+
+// A whole-cube rotation: x, y or z.
+bool IsRotation(Move move);

@@ -15,10 +15,11 @@ WalkPanelTexts PanelTexts(const Session& session, int languageCode) {
       break;
     case WalkPanel::Content::Step: {
       const Walk& walk = session.GetWalk();
-      texts.sentence = DescribeStep(walk.CurrentStep(), languageCode, session.GetCube());
+      const Move step = *walk.CurrentStep();
+      texts.sentence = DescribeMove(step, languageCode, session.GetCube());
       // The step also in cube notation, as other programs and cube books write it.
       texts.counter = walk.Counter(TextFor(captions, "StepText", languageCode)) + " · " +
-                      StepsToNotation(walk.CurrentStep());
+                      FormatMove(step);
       break;
     }
     case WalkPanel::Content::Finished:

@@ -2,10 +2,10 @@
 #include <array>
 #include <string_view>
 
-#include "solver/LayerSolver.h"
 #include "solver/SolverInternal.h"
 
 using namespace Side;
+using solver::StepRecorder;
 
 namespace {
 
@@ -83,10 +83,10 @@ constexpr std::array<CornerRule, 15> kCornerRules = {{
 
 }  // namespace
 
-bool LayerSolver::FirstLayerEdges() {
+bool StepRecorder::FirstLayerEdges() {
   const int u = Centre(Top);
   for (int pass = 0; pass < 4; ++pass) {
-    if (pass > 0) AddRotation(4);  // the side on the Left comes to the Front
+    if (pass > 0) AddRotation(Rotation::YPrime);  // the side on the Left comes to the Front
     const int fc = Centre(Front);
     solver::LoopLimit limit;
     for (;;) {
@@ -105,10 +105,10 @@ bool LayerSolver::FirstLayerEdges() {
   return true;
 }
 
-bool LayerSolver::FirstLayerCorners() {
+bool StepRecorder::FirstLayerCorners() {
   const int u = Centre(Top);
   for (int pass = 0; pass < 4; ++pass) {
-    if (pass > 0) AddRotation(4);
+    if (pass > 0) AddRotation(Rotation::YPrime);
     const int fc = Centre(Front);
     const int rc = Centre(Right);
     solver::LoopLimit limit;

@@ -3,10 +3,10 @@
 #include <array>
 #include <string_view>
 
-#include "solver/LayerSolver.h"
 #include "solver/SolverInternal.h"
 
 using namespace Side;
+using solver::StepRecorder;
 
 namespace {
 
@@ -49,7 +49,7 @@ constexpr std::array<SecondCorner, 3> kSecondOtherwise = {{
 
 }  // namespace
 
-bool LayerSolver::PlaceLastLayerCorners() {
+bool StepRecorder::PlaceLastLayerCorners() {
   const int u = Centre(Top);
   solver::LoopLimit limit;
   for (;;) {
@@ -69,7 +69,7 @@ bool LayerSolver::PlaceLastLayerCorners() {
   }
 }
 
-bool LayerSolver::TwistLastLayerCorners() {
+bool StepRecorder::TwistLastLayerCorners() {
   const int u = Centre(Top);
   solver::LoopLimit limit;
   for (;;) {
@@ -90,7 +90,7 @@ bool LayerSolver::TwistLastLayerCorners() {
 // X+ and X- each twist the corner in slot 6 and disturb the Bottom layer; one of them, a Top
 // turn, the other and the Top turn back twist two corners oppositely and restore the Bottom.
 // Without a second corner (only on inconsistent cubes) the two cancel.
-void LayerSolver::TwistCornerPair(int u) {
+void StepRecorder::TwistCornerPair(int u) {
   const bool a = Color(Front, 2) == u;
   const SecondCorner* second = nullptr;
   for (const SecondCorner& c : a ? kSecondWhenFront : kSecondOtherwise) {

@@ -3,10 +3,10 @@
 #include <array>
 #include <string_view>
 
-#include "solver/LayerSolver.h"
 #include "solver/SolverInternal.h"
 
 using namespace Side;
+using solver::StepRecorder;
 
 namespace {
 
@@ -30,7 +30,7 @@ constexpr std::array<std::string_view, 16> kPlaceSteps = {
 
 }  // namespace
 
-bool LayerSolver::OrientLastLayerEdges() {
+bool StepRecorder::OrientLastLayerEdges() {
   const int u = Centre(Top);
   solver::LoopLimit limit;
   for (;;) {
@@ -42,7 +42,7 @@ bool LayerSolver::OrientLastLayerEdges() {
   }
 }
 
-bool LayerSolver::PlaceLastLayerEdges() {
+bool StepRecorder::PlaceLastLayerEdges() {
   solver::LoopLimit limit;
   for (;;) {
     if (!limit.Next()) return false;

@@ -1,20 +1,36 @@
 #include "solver/LayerSolver.h"
 
+#include "notation/StepText.h"
 #include "solver/SolverInternal.h"
 
 namespace {
 // Room for the raw steps of a typical solve, so appending seldom reallocates.
 constexpr std::size_t kReservedSteps = 400;
+
+// Runs the stages; true when all met their goal and the cube is solved.
+bool RunStages(solver::StepRecorder& r) {
+  if (!r.FirstLayerEdges() || !r.FirstLayerCorners()) return false;
+  // Upside down: the finished first layer becomes the Bottom side.
+  r.AddRotation(Rotation::X);
+  r.AddRotation(Rotation::X);
+  if (!r.MiddleLayer() || !r.OrientLastLayerEdges()) return false;
+  if (!r.PlaceLastLayerCorners() || !r.TwistLastLayerCorners()) return false;
+  if (!r.PlaceLastLayerEdges()) return false;
+  // The stages find pieces by their colours in any order, so a corner whose colours run in
+  // mirror order can pass them all; only a cube that really ends solved is a solution.
+  return r.GetCube().IsSolved();
+}
+
 }  // namespace
 
-LayerSolver::LayerSolver(const Cube& cube) : cube_(cube) {
-  text_.reserve(3 * kReservedSteps);
-  if (!Solve()) {
-    text_.clear();
+LayerSolver::LayerSolver(const Cube& cube) {
+  solver::StepRecorder recorder(cube);
+  if (!RunStages(recorder)) {
     stepCount_ = -1;
     return;
   }
-  Simplify();
+  text_ = recorder.Steps();
+  stepCount_ = solver::SimplifySteps(text_);
 }
 
 int LayerSolver::GetTwistCount() const {
@@ -25,57 +41,26 @@ int LayerSolver::GetTwistCount() const {
   return twists;
 }
 
-void LayerSolver::AddTwist(int side, int direction, int count) {
-  text_.push_back('T');
-  if (side >= 0 && side <= 9) {
-    text_.push_back(static_cast<char>('0' + side));
-  } else {
-    text_ += std::to_string(side);
-  }
-  // Any non-zero direction turns clockwise, as TwistLayer does, so text and cube agree.
-  text_.push_back(count == 2 ? '2' : direction != 0 ? '+' : '-');
+namespace solver {
+
+StepRecorder::StepRecorder(const Cube& cube) : cube_(cube) { text_.reserve(3 * kReservedSteps); }
+
+void StepRecorder::AddMove(Move move) {
+  text_ += *WriteStep(move);  // the stages only turn faces and the whole cube about x and y
   ++stepCount_;
-  cube_.TwistLayer(side, direction, count);
+  ApplyMove(cube_, move);
 }
 
-void LayerSolver::AddRotation(int code) {
-  text_.push_back('R');
-  if (code >= 0 && code <= 9) {
-    text_.push_back(static_cast<char>('0' + code));
-  } else {
-    text_ += std::to_string(code);
-  }
-  text_.push_back('+');
-  ++stepCount_;
-  cube_.RotateCube(code);
+void StepRecorder::AddTwist(int side, int direction, int count) {
+  // Any non-zero direction turns clockwise, as TwistLayer does.
+  AddMove(FaceTurnAt(side, count == 2 ? 2 : direction != 0 ? 1 : 3));
 }
 
-void LayerSolver::AddSteps(std::string_view steps) {
-  for (std::size_t i = 0; i + 2 < steps.size(); i += 3) {
-    const int digit = steps[i + 1] - '0';
-    if (steps[i] == 'R') {
-      AddRotation(digit);
-    } else {
-      switch (steps[i + 2]) {
-        case '+': AddTwist(digit, 1, 1); break;
-        case '-': AddTwist(digit, 0, 1); break;
-        default: AddTwist(digit, 1, 2); break;
-      }
-    }
-  }
+void StepRecorder::AddRotation(int code) { AddMove(RotationOfCode(code)); }
+
+void StepRecorder::AddSteps(std::string_view steps) {
+  for (Move move : MovesFromSteps(steps)) AddMove(move);
 }
 
-bool LayerSolver::Solve() {
-  if (!FirstLayerEdges() || !FirstLayerCorners()) return false;
-  // Upside down: the finished first layer becomes the Bottom side.
-  AddRotation(0);
-  AddRotation(0);
-  if (!MiddleLayer() || !OrientLastLayerEdges()) return false;
-  if (!PlaceLastLayerCorners() || !TwistLastLayerCorners()) return false;
-  if (!PlaceLastLayerEdges()) return false;
-  // The stages find pieces by their colours in any order, so a corner whose colours run in
-  // mirror order can pass them all; only a cube that really ends solved is a solution.
-  return cube_.IsSolved();
-}
+}  // namespace solver
 
-void LayerSolver::Simplify() { stepCount_ = solver::SimplifySteps(text_); }

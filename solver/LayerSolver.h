@@ -21,33 +21,7 @@ class LayerSolver {
   // Number of 'T' steps.
   int GetTwistCount() const;
 
-  // Used by the solving stages: append a step and apply it to the private cube.
-  void AddTwist(int side, int direction, int count);
-  void AddRotation(int code);
-
  private:
-  // Runs the stages on the private cube; true when all met their goal and the cube is solved.
-  bool Solve();
-  // Merges neighbouring twists of one side and drops trailing rotations.
-  void Simplify();
-
-  // The stages, in the order Solve runs them; each false when a loop exceeds its limit.
-  bool FirstLayerEdges();
-  bool FirstLayerCorners();
-  bool MiddleLayer();
-  bool OrientLastLayerEdges();
-  bool PlaceLastLayerCorners();
-  bool TwistLastLayerCorners();
-  bool PlaceLastLayerEdges();
-  // The corner twist that brings U to Top 8 and twists a second Top corner back.
-  void TwistCornerPair(int u);
-
-  // Appends every step of a well-formed step text through AddTwist and AddRotation.
-  void AddSteps(std::string_view steps);
-  int Color(int side, int facelet) const { return cube_.GetSide(side).GetFacelet(facelet); }
-  int Centre(int side) const { return Color(side, 4); }
-
   std::string text_;
-  Cube cube_;
   int stepCount_ = 0;
 };

@@ -3,10 +3,10 @@
 #include <array>
 #include <string_view>
 
-#include "solver/LayerSolver.h"
 #include "solver/SolverInternal.h"
 
 using namespace Side;
+using solver::StepRecorder;
 
 namespace {
 
@@ -46,9 +46,9 @@ constexpr std::array<MiddleRule, 13> kMiddleRules = {{
 
 }  // namespace
 
-bool LayerSolver::MiddleLayer() {
+bool StepRecorder::MiddleLayer() {
   for (int pass = 0; pass < 4; ++pass) {
-    if (pass > 0) AddRotation(4);
+    if (pass > 0) AddRotation(Rotation::YPrime);
     const int fc = Centre(Front);
     const int rc = Centre(Right);
     solver::LoopLimit limit;

@@ -44,7 +44,7 @@ OrientationResult FindBestOrientation(const Cube& cube) {
   for (int color = 0; color < 6; ++color) {
     TurnColorToTop(trial, color);
     for (int turn = 0; turn < 4; ++turn) {
-      trial.RotateCube(2);
+      trial.RotateCube(Rotation::Y);
       const int twists = LayerSolver(trial).GetTwistCount();
       if (twists < bestTwists) {
         bestTwists = twists;
@@ -63,7 +63,7 @@ OrientationResult FindBestOrientation(const Cube& cube) {
   // Six different centres: the front colour comes round within three turns.
   for (int turn = 0; turn < 4 && Centre(best, Side::Front) != result.bestFrontColor; ++turn) {
     result.rotations.push_back(2);
-    best.RotateCube(2);
+    best.RotateCube(Rotation::Y);
   }
   result.solution = std::make_unique<LayerSolver>(best);
   return result;

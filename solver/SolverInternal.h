@@ -1,11 +1,52 @@
-// Shared by the solver's own files (and its tests): the loop limit, the named step
-// sequences and the simplification of a step text. Not for other folders.
+// Shared by the solver's own files (and its tests): the step recorder the stages write to,
+// the loop limit, the named step sequences and the simplification of a step text. Not for
+// other folders.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "model/Cube.h"
+#include "model/Move.h"
+
 namespace solver {
+
+// A private copy of the cube and the steps applied to it. The stages are its members, one
+// file each; they only append steps, so no stage depends on the solver that runs them.
+class StepRecorder {
+ public:
+  explicit StepRecorder(const Cube& cube);
+
+  const std::string& Steps() const { return text_; }
+  int StepCount() const { return stepCount_; }
+  const Cube& GetCube() const { return cube_; }
+
+  // Append a step and apply it to the private cube.
+  void AddMove(Move move);
+  void AddTwist(int side, int direction, int count);
+  void AddRotation(int code);
+  // Appends every step of a well-formed step text.
+  void AddSteps(std::string_view steps);
+
+  // The stages, in the order the solver runs them; each false when a loop exceeds its limit.
+  bool FirstLayerEdges();
+  bool FirstLayerCorners();
+  bool MiddleLayer();
+  bool OrientLastLayerEdges();
+  bool PlaceLastLayerCorners();
+  bool TwistLastLayerCorners();
+  bool PlaceLastLayerEdges();
+
+ private:
+  // The corner twist that brings U to Top 8 and twists a second Top corner back.
+  void TwistCornerPair(int u);
+  int Color(int side, int facelet) const { return cube_.GetSide(side).GetFacelet(facelet); }
+  int Centre(int side) const { return Color(side, 4); }
+
+  std::string text_;
+  Cube cube_;
+  int stepCount_ = 0;
+};
 
 // Every stage loop evaluates its body at most 101 times, the evaluation that finds the goal
 // met included; the next call of Next() then reports that the limit is exceeded.

@@ -3,10 +3,10 @@
 Turn Inverse(Turn turn) {
   if (!turn.rotation) return Turn::Twist(turn.code, !turn.clockwise);
   switch (turn.code) {
-    case 0: return Turn::Rotation(1);
-    case 1: return Turn::Rotation(0);
-    case 2: return Turn::Rotation(4);
-    case 4: return Turn::Rotation(2);
+    case Rotation::X: return Turn::Rotation(Rotation::XPrime);
+    case Rotation::XPrime: return Turn::Rotation(Rotation::X);
+    case Rotation::Y: return Turn::Rotation(Rotation::YPrime);
+    case Rotation::YPrime: return Turn::Rotation(Rotation::Y);
     default: return turn;
   }
 }

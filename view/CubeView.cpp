@@ -12,8 +12,7 @@ constexpr ColorValue Rgb(int red, int green, int blue) {
   return static_cast<ColorValue>(red + 256 * green + 65536 * blue);
 }
 
-// Paint colours of the facelet colour codes; 6 marks a facelet not yet entered, 7 the
-// blink mark of the entry dialog.
+// Paint colours of the facelet colour codes; 6 marks a facelet not yet entered, 7 is black.
 constexpr std::array<ColorValue, 8> kColors = {
     Rgb(255, 255, 255), Rgb(255, 255, 0), Rgb(255, 0, 0),     Rgb(0, 51, 255),
     Rgb(255, 153, 0),   Rgb(0, 153, 0),   Rgb(192, 192, 192), Rgb(0, 0, 0),
@@ -93,6 +92,17 @@ void CubeView::RotateView(int a, int b) {
   Draw();
 }
 
+void CubeView::SetHighlight(std::span<const FaceletPlace> places, ColorValue color) {
+  highlight_.assign(places.begin(), places.end());
+  highlightColor_ = color;
+  for (auto& side : highlighted_) side.fill(false);
+  for (const FaceletPlace& place : highlight_) {
+    if (place.side >= 0 && place.side < 6 && place.facelet >= 0 && place.facelet < 9) {
+      highlighted_[place.side][place.facelet] = true;
+    }
+  }
+}
+
 void CubeView::Draw() {
   ClearView();
   if (turnAngle_ == 0) {
@@ -141,9 +151,11 @@ void CubeView::DrawBlock(Vector e, Vector r, Vector u, const Block& block) {
     };
     for (int j = 0; j < nr; ++j) {
       for (int i = 0; i < nc; ++i) {
-        const int code = side.GetFacelet(3 * (range.rowFrom + j) + range.colFrom + i);
+        const int f = 3 * (range.rowFrom + j) + range.colFrom + i;
+        const int code = side.GetFacelet(f);
         const bool known = code >= 0 && code < static_cast<int>(colors_.size());
-        canvas_.SetFillColor(known ? colors_[code] : kUnknownColor);
+        canvas_.SetFillColor(highlighted_[s][f] ? highlightColor_
+                                                : (known ? colors_[code] : kUnknownColor));
         canvas_.Polygon({corner(i, j, 0.1, 0.1), corner(i, j, 0.9, 0.1),
                          corner(i, j, 0.9, 0.9), corner(i, j, 0.1, 0.9)});
       }

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "model/Cube.h"
 #include "platform/Canvas.h"
@@ -47,6 +49,15 @@ class CubeView {
   // The facelet drawn under picture point (x, y) in the view at rest: a side facing the
   // viewer and the index of the ninth of it the point falls in; none off the cube.
   std::optional<FaceletPlace> FaceletAt(int x, int y) const;
+
+  // Facelets drawn in `color` instead of their own from the next Draw on, at rest and while
+  // they turn, until cleared: a mark over the picture that leaves the cube's colours alone.
+  // The places are those of the cube as it stands: a facelet turning in a frame carries its
+  // mark, a turn that reaches the cube does not. Places off the cube are kept but mark nothing.
+  void SetHighlight(std::span<const FaceletPlace> places, ColorValue color);
+  void ClearHighlight() { SetHighlight({}, highlightColor_); }
+  std::span<const FaceletPlace> GetHighlight() const { return highlight_; }
+  ColorValue GetHighlightColor() const { return highlightColor_; }
 
   void Draw();
   void ClearView();
@@ -103,4 +114,7 @@ class CubeView {
   Block turningBlock_;
   Block stillBlock_;
   Block cubeBlock_;
+  std::vector<FaceletPlace> highlight_;
+  std::array<std::array<bool, 9>, 6> highlighted_{};  // by side position and facelet
+  ColorValue highlightColor_ = 0;
 };

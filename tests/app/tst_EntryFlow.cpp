@@ -70,13 +70,13 @@ void TestEntryFlow::enteredCubeIsSolvedInTheMainWindow() {
     QTest::mouseClick(dialog.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
     driven = true;
   });
-  w.form.FileNewExecute();
+  w.form.EnterNewCube();
   QVERIFY(driven);
   QVERIFY(w.form.GetCube() == entered);
   QVERIFY(!w.form.GetCube().IsSolved());
   QVERIFY(QFile::exists(QString::fromStdString(w.settings())));
 
-  w.form.SolveExecute();
+  w.form.Solve();
   QVERIFY(w.form.nextButton->isEnabled());
   int steps = 0;
   while (w.form.nextButton->isEnabled() && steps < 500) {
@@ -91,7 +91,7 @@ void TestEntryFlow::enteredCubeIsSolvedInTheMainWindow() {
 
 void TestEntryFlow::cancelLeavesTheCubeAsItWas() {
   MainWindowFixture w;
-  w.form.TwistExecute(2, true);
+  w.form.Twist(2, true);
   const Cube before = w.form.GetCube();
   bool driven = false;
   WhenEntryDialogOpens([&](EntryDialog& dialog) {
@@ -99,7 +99,7 @@ void TestEntryFlow::cancelLeavesTheCubeAsItWas() {
     QTest::mouseClick(dialog.findChild<QPushButton*>("CancelButton"), Qt::LeftButton);
     driven = true;
   });
-  w.form.FileNewExecute();
+  w.form.EnterNewCube();
   QVERIFY(driven);
   QVERIFY(w.form.GetCube() == before);
   QVERIFY(!QFile::exists(QString::fromStdString(w.settings())));

@@ -25,6 +25,7 @@
 #include "storage/CubeFile.h"
 #include "app/MainWindow.h"
 #include "notation/Notation.h"
+#include "notation/StepText.h"
 #include "session/StepDescription.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/SpeedDialog.h"
@@ -52,7 +53,7 @@ QString Caption(std::string_view component, int code) {
 
 // The walk's counter line: "Step n / m", then the step it waits at in cube notation.
 QString CounterLine(const QString& counter, const MainWindow& form) {
-  return counter + QString::fromUtf8(" · ") + ToQString(StepsToNotation(form.GetWalk().CurrentStep()));
+  return counter + QString::fromUtf8(" · ") + ToQString(FormatMove(*form.GetWalk().CurrentStep()));
 }
 
 // The three windows the program creates at start-up, on one settings file.
@@ -125,7 +126,7 @@ class TestMainWindow : public QObject {
   // A walk on a scrambled cube that needs a few twists.
   static void StartWalk(MainWindow& form, std::uint32_t seed = 7) {
     form.ReplaceCube(ScrambledCube(seed));
-    form.SolveCube();
+    form.Solve();
   }
   // Rows of the language command and its code, one per language.
   static void AddLanguageRows() {
@@ -204,15 +205,15 @@ class TestMainWindow : public QObject {
     auto program = Start();
     MainWindow& form = program->form;
     auto drag = [&](Qt::MouseButton button) {
-      form.ResetViewExecute();
+      form.ResetView();
       QTest::mousePress(form.picture, button, {}, QPoint(100, 100));
       QTest::mouseMove(form.picture, QPoint(130, 90));
       QTest::mouseMove(form.picture, QPoint(150, 110));
       QTest::mouseRelease(form.picture, button, {}, QPoint(150, 110));
-      return form.GetObserver().GetEye();
+      return form.GetView().GetEye();
     };
-    form.ResetViewExecute();
-    const Vector initial = form.GetObserver().GetEye();
+    form.ResetView();
+    const Vector initial = form.GetView().GetEye();
     const Vector left = drag(Qt::LeftButton);
     const Vector right = drag(Qt::RightButton);
     QVERIFY(!(left == initial));
@@ -220,10 +221,10 @@ class TestMainWindow : public QObject {
 
     // Moves without a held button leave the view alone; F7 restores it.
     QTest::mouseMove(form.picture, QPoint(20, 20));
-    QVERIFY(form.GetObserver().GetEye() == right);
+    QVERIFY(form.GetView().GetEye() == right);
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(&form, Qt::Key_F7);
-    QVERIFY(form.GetObserver().GetEye() == initial);
+    QVERIFY(form.GetView().GetEye() == initial);
   }
 
   // --- the solve run and its walk --------------------------------------------------------
@@ -315,7 +316,7 @@ class TestMainWindow : public QObject {
     QVERIFY(form.previousButton->isEnabled());
 
     if (command == "open") {
-      form.FileOpenAccept(cubeFile);
+      form.OpenCubeFileAt(cubeFile);
     } else {
       Action(form, command.toLatin1().constData())->trigger();
     }
@@ -328,8 +329,8 @@ class TestMainWindow : public QObject {
     QCOMPARE(form.stepProgress->value(), 0);
     // The old steps are not replayed on the new cube.
     const Cube after = form.GetCube();
-    form.NextClick();
-    form.PreviousClick();
+    form.Next();
+    form.Previous();
     QVERIFY(form.GetCube() == after);
   }
 
@@ -341,7 +342,7 @@ class TestMainWindow : public QObject {
     broken.GetSide(Side::Front).SetFacelet(4, 0);  // two white centres
     form.ReplaceCube(broken);
 
-    form.SolveExecute();
+    form.Solve();
 
     QVERIFY(form.GetCube() == broken);
     // Below the screwdriver, why: here the colours are off before the centres are.
@@ -375,7 +376,7 @@ class TestMainWindow : public QObject {
   void finishedTextStaysInItsLanguage() {
     auto program = Start();
     MainWindow& form = program->form;
-    form.SolveCube();
+    form.Solve();
     Action(form, "FileNederlands")->trigger();
     QCOMPARE(form.stepSentence->text(), Caption("FinishedText", 100));
   }
@@ -441,13 +442,13 @@ class TestMainWindow : public QObject {
         QCOMPARE(form.windowTitle(), expected + "1.53");
       } else if (name == "FinishedText") {
         form.ReplaceCube(Cube());
-        form.SolveCube();
+        form.Solve();
         QCOMPARE(form.stepSentence->text(), expected);
       } else if (name == "ScrewdriverText") {
         Cube broken = form.GetCube();
         broken.GetSide(Side::Top).SetFacelet(4, 1);
         form.ReplaceCube(broken);
-        form.SolveCube();
+        form.Solve();
         QVERIFY(form.stepSentence->text().startsWith(expected + "\n"));
       } else if (name == "StepText") {
         StartWalk(form);
@@ -591,8 +592,8 @@ class TestMainWindow : public QObject {
     MainWindow& form = program->form;
     QCOMPARE(form.windowTitle(), QString("Rotix Version 1.53"));
     QVERIFY(form.GetCube() == Cube());
-    QCOMPARE(form.GetObserver().GetSpeed(), 3);
-    QCOMPARE(program->config.TrackBar1->value(), 5);
+    QCOMPARE(form.GetView().GetSpeed(), 3);
+    QCOMPARE(program->config.speedSlider->value(), 5);
     QVERIFY(!QFile::exists(QString::fromStdString(SettingsFile())));
 
     Action(form, "FileExit")->trigger();
@@ -605,7 +606,7 @@ class TestMainWindow : public QObject {
                                            "[System]", "Speed=5"}));
     // The second start animates at the speed written.
     Program second(SettingsFile());
-    QCOMPARE(second.form.GetObserver().GetSpeed(), 5);
+    QCOMPARE(second.form.GetView().GetSpeed(), 5);
   }
 
   void storedValuesAreReadAndWrittenBack_data() {
@@ -646,8 +647,8 @@ class TestMainWindow : public QObject {
     WriteSettingsText(settings);
     auto program = Start();
     MainWindow& form = program->form;
-    QCOMPARE(form.GetObserver().GetSpeed(), cubeSpeed);
-    QCOMPARE(program->config.TrackBar1->value(), sliderSpeed);
+    QCOMPARE(form.GetView().GetSpeed(), cubeSpeed);
+    QCOMPARE(program->config.speedSlider->value(), sliderSpeed);
     QCOMPARE(form.windowTitle(), title);
     QVERIFY(form.GetCube().IsSolved());
     QCOMPARE(form.GetCube().GetSide(Side::Top).GetFacelet(4), topColor);
@@ -688,19 +689,19 @@ class TestMainWindow : public QObject {
     MainWindow& form = program->form;
     const Cube stored = form.GetCube();
     Action(form, "FileNederlands")->trigger();
-    form.TwistExecute(0, true);
-    form.GetObserver().RotateView(30, 10);
-    const Vector defaultEye = Program(SettingsFile()).form.GetObserver().GetEye();
+    form.Twist(0, true);
+    form.GetView().RotateView(30, 10);
+    const Vector defaultEye = Program(SettingsFile()).form.GetView().GetEye();
 
     Action(form, "FileReset")->trigger();
 
     QVERIFY(form.GetCube() == stored);
     QCOMPARE(form.GetLanguageCode(), 101);
-    QVERIFY(form.GetObserver().GetEye() == defaultEye);
+    QVERIFY(form.GetView().GetEye() == defaultEye);
 
     // Reset Colors stores the factory arrangement, which Reset then builds.
     Action(form, "FileResetColors")->trigger();
-    form.TwistExecute(2, false);
+    form.Twist(2, false);
     Action(form, "FileReset")->trigger();
     QVERIFY(form.GetCube() == Cube());
     QVERIFY(SettingsLines().contains("TopColor=0"));
@@ -716,20 +717,20 @@ class TestMainWindow : public QObject {
     QString title;
     QTimer::singleShot(0, &form, [&] {
       title = program->config.windowTitle();
-      program->config.TrackBar1->setValue(8);
-      QTest::mouseClick(program->config.BitBtn1, Qt::LeftButton);
+      program->config.speedSlider->setValue(8);
+      QTest::mouseClick(program->config.okButton, Qt::LeftButton);
     });
     Action(form, "FileConfig")->trigger();
     QCOMPARE(title, QString("Animatie Snelheid"));
-    QCOMPARE(form.GetObserver().GetSpeed(), 8);
+    QCOMPARE(form.GetView().GetSpeed(), 8);
 
     QTimer::singleShot(0, &form, [&] {
-      program->config.TrackBar1->setValue(2);
+      program->config.speedSlider->setValue(2);
       program->config.close();
     });
     Action(form, "FileConfig")->trigger();
-    QCOMPARE(program->config.TrackBar1->value(), 8);
-    QCOMPARE(form.GetObserver().GetSpeed(), 8);
+    QCOMPARE(program->config.speedSlider->value(), 8);
+    QCOMPARE(form.GetView().GetSpeed(), 8);
     QVERIFY(!QFile::exists(QString::fromStdString(SettingsFile())));
   }
 
@@ -791,7 +792,7 @@ class TestMainWindow : public QObject {
     QTest::keyClick(&form, Qt::Key_F1);
     // The key returns at once; the frames follow from the timer while events go on.
     QVERIFY(form.Animating());
-    QTRY_VERIFY(form.GetObserver().GetTurnAngle() >= 5);
+    QTRY_VERIFY(form.GetView().GetTurnAngle() >= 5);
     QVERIFY(form.Animating());
 
     QTest::keyClick(&form, Qt::Key_F3);
@@ -806,7 +807,7 @@ class TestMainWindow : public QObject {
     both.TwistLayer(Side::Left, 1, 1);
     QTRY_VERIFY_WITH_TIMEOUT(!form.Animating(), 5000);
     QVERIFY(form.GetCube() == both);
-    QCOMPARE(form.GetObserver().GetTurnAngle(), 0);
+    QCOMPARE(form.GetView().GetTurnAngle(), 0);
   }
 
   void aBurstOfKeysLeavesTheCubeOfAllOfThemAndNothingToReplay() {
@@ -841,7 +842,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(form.stepCounter->text(), CounterLine(QString("Step 3 / %1").arg(walk.TwistCount()), form));
     // The sentence describes the cube as it will stand, not the one still turning.
     QCOMPARE(form.stepSentence->text(),
-             ToQString(DescribeStep(walk.CurrentStep(), 100, expected)));
+             ToQString(DescribeMove(*walk.CurrentStep(), 100, expected)));
     QVERIFY(form.GetCube() == expected);
   }
 
@@ -878,7 +879,7 @@ class TestMainWindow : public QObject {
     for (const auto& [widget, rect] : designed) {
       QCOMPARE(widget->geometry(), rect);
     }
-    QCOMPARE(form.GetObserver().GetSide(), 250);
+    QCOMPARE(form.GetView().GetSide(), 250);
     QCOMPARE(form.picture->Image().size(), QSize(265, 250));
 
     form.resize(form.width() * 2, form.height() + client->height());
@@ -886,7 +887,7 @@ class TestMainWindow : public QObject {
     const int side = form.picture->height();
     QVERIFY(side > 400);
     QCOMPARE(form.picture->width(), side + 15);
-    QCOMPARE(form.GetObserver().GetSide(), side);
+    QCOMPARE(form.GetView().GetSide(), side);
     QCOMPARE(form.picture->Image().size(), QSize(side + 15, side));
     QCOMPARE(form.stepPanel->size(), QSize(265, 129));
     QCOMPARE(form.stepPanel->y(), form.picture->y() + side + 38);
@@ -903,11 +904,11 @@ class TestMainWindow : public QObject {
     MainWindow& form = program->form;
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto drag = [&](int scale) {
-      form.ResetViewExecute();
+      form.ResetView();
       QTest::mousePress(form.picture, Qt::LeftButton, {}, QPoint(100, 100) * scale);
       for (int k = 1; k <= 30; ++k) QTest::mouseMove(form.picture, QPoint(100 + k, 100 - k / 2) * scale);
       QTest::mouseRelease(form.picture, Qt::LeftButton, {}, QPoint(130, 85) * scale);
-      return form.GetObserver().GetEye();
+      return form.GetView().GetEye();
     };
     const Vector atDesigned = drag(1);
     form.resize(form.width() + 250, form.height() + 250);
@@ -958,8 +959,8 @@ class TestMainWindow : public QObject {
     MainWindow& form = program->form;
     form.ReplaceCube(ScrambledCube(7));
     const Cube scrambled = form.GetCube();
-    form.TwistExecute(0, true);  // white
-    form.SolveCube();            // whole-cube turns, then a walk
+    form.Twist(0, true);  // white
+    form.Solve();            // whole-cube turns, then a walk
     QVERIFY(form.nextButton->isEnabled());
     Cube expected = form.GetCube();
     expected.TwistLayer(expected.FindSideByColor(0), 0, 1);
@@ -997,13 +998,13 @@ class TestMainWindow : public QObject {
     MainWindow& form = program->form;
     const std::string cubeFile = (dir->path() + "/scrambled.cub").toStdString();
     WriteCubeFile(cubeFile, ScrambledCube(9));
-    form.TwistExecute(2, true);
-    form.TwistExecute(3, false);
+    form.Twist(2, true);
+    form.Twist(3, false);
     Action(form, "Undo")->trigger();
     QVERIFY(Action(form, "Redo")->isEnabled());
 
     if (command == "open") {
-      form.FileOpenAccept(cubeFile);
+      form.OpenCubeFileAt(cubeFile);
     } else {
       Action(form, command.toLatin1().constData())->trigger();
     }
@@ -1011,8 +1012,8 @@ class TestMainWindow : public QObject {
     QVERIFY(!Action(form, "Undo")->isEnabled());
     QVERIFY(!Action(form, "Redo")->isEnabled());
     const Cube replaced = form.GetCube();
-    form.UndoExecute();
-    form.RedoExecute();
+    form.Undo();
+    form.Redo();
     QVERIFY(form.GetCube() == replaced);
   }
 
@@ -1121,11 +1122,11 @@ class TestMainWindow : public QObject {
     const Cube scrambled = ScrambledCube(11);
     form.ReplaceCube(scrambled);
     const std::string path = (dir->path() + "/saved.cub").toStdString();
-    form.FileSaveAccept(path);
+    form.SaveCubeFileAt(path);
     Action(form, "FileReset")->trigger();
     QVERIFY(form.GetCube() == Cube());
 
-    form.FileOpenAccept(path);
+    form.OpenCubeFileAt(path);
 
     QVERIFY(form.GetCube() == scrambled);
   }
@@ -1151,7 +1152,7 @@ class TestMainWindow : public QObject {
     StartWalk(form);
     const Cube before = form.GetCube();
 
-    RunGuarded([&] { form.FileOpenAccept(path.toStdString()); });
+    RunGuarded([&] { form.OpenCubeFileAt(path.toStdString()); });
 
     QCOMPARE(errors.size(), std::size_t(1));
     QVERIFY2(QString::fromStdString(errors[0]).startsWith(message), errors[0].c_str());
@@ -1271,11 +1272,11 @@ class TestMainWindow : public QObject {
     auto program = Start();
     MainWindow& form = program->form;
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.GetObserver().SetSpeed(2);
+    form.GetView().SetSpeed(2);
     QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
-    QTRY_COMPARE(form.GetObserver().GetSpeed(), 10);
+    QTRY_COMPARE(form.GetView().GetSpeed(), 10);
     QVERIFY(!form.GetCube().IsSolved());
-    QCOMPARE(form.GetObserver().GetSpeed(), 2);
+    QCOMPARE(form.GetView().GetSpeed(), 2);
     Action(form, "Undo")->trigger();
     QVERIFY(form.GetCube().IsSolved());
   }

@@ -18,7 +18,7 @@
 #include "model/Scramble.h"
 #include "notation/Facelets.h"
 #include "notation/Notation.h"
-#include "solver/StepText.h"
+#include "notation/StepText.h"
 
 namespace {
 

@@ -76,11 +76,11 @@ void TestAboutBox::languageTexts() {
   }
   QCOMPARE(Label(box, "ProductName"), QString("Rotix"));
   QCOMPARE(Label(box, "Copyright"), Q(kAboutCopyright));
-  QCOMPARE(Label(box, "Label4"), Q(kAboutEmail));
+  QCOMPARE(Label(box, "emailLink"), Q(kAboutEmail));
 
   // Every text fits inside the frame in every language.
-  const QRect frame = box.findChild<QFrame*>("Panel1")->contentsRect();
-  for (const QLabel* label : box.findChild<QFrame*>("Panel1")->findChildren<QLabel*>()) {
+  const QRect frame = box.findChild<QFrame*>("panel")->contentsRect();
+  for (const QLabel* label : box.findChild<QFrame*>("panel")->findChildren<QLabel*>()) {
     QVERIFY2(frame.contains(label->geometry()), qPrintable(label->objectName()));
     if (!label->text().isEmpty()) {
       QVERIFY2(label->sizeHint().width() <= label->width() || label->wordWrap(),
@@ -108,8 +108,8 @@ void TestAboutBox::linksOpenTheirTargets() {
   std::vector<QUrl> opened;
   box.SetUrlOpener([&](const QUrl& url) { opened.push_back(url); });
 
-  auto* web = box.findChild<QLabel*>("HTMLLabel");
-  auto* mail = box.findChild<QLabel*>("Label4");
+  auto* web = box.findChild<QLabel*>("websiteLink");
+  auto* mail = box.findChild<QLabel*>("emailLink");
   QCOMPARE(web->cursor().shape(), Qt::PointingHandCursor);
   QVERIFY(web->font().underline());
   QCOMPARE(web->palette().color(QPalette::WindowText), QColor(Qt::blue));
@@ -124,7 +124,7 @@ void TestAboutBox::linksOpenTheirTargets() {
 
 void TestAboutBox::adaptedFontLeavesOwnFontsAlone() {
   AboutBox box(nullptr);
-  const QStringList own = {"ProductName", "HTMLLabel", "Label4"};
+  const QStringList own = {"ProductName", "websiteLink", "emailLink"};
   std::vector<QFont> before;
   for (const QString& name : own) before.push_back(box.findChild<QLabel*>(name)->font());
 

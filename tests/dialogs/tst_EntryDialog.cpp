@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,14 @@
 namespace {
 
 constexpr int kGrey = 6;
-constexpr int kBlack = 7;
+
+using Places = std::vector<std::pair<int, int>>;  // side position and facelet
+
+Places PlacesOf(std::span<const FaceletPlace> places) {
+  Places list;
+  for (const FaceletPlace& p : places) list.emplace_back(p.side, p.facelet);
+  return list;
+}
 
 QString Text(std::string_view row, int code = kEnglishCode) {
   const std::string_view t = TextFor(EntryTexts(), row, code);
@@ -55,9 +63,11 @@ struct EntryForm {
     return list;
   }
   QPushButton* button(const char* name) { return form.findChild<QPushButton*>(name); }
-  QString status() { return form.findChild<QStatusBar*>("StatusBar1")->currentMessage(); }
-  QTimer* timer() { return form.findChild<QTimer*>("Timer1"); }
+  QString status() { return form.findChild<QStatusBar*>("statusLine")->currentMessage(); }
+  QTimer* timer() { return form.findChild<QTimer*>("blinkTimer"); }
   int front(int facelet) { return form.GetCube().GetSide(Side::Front).GetFacelet(facelet); }
+  // The facelets the picture shows black over the cube.
+  Places blinking() { return PlacesOf(form.GetObserver().GetHighlight()); }
   void click(int color) { QTest::mouseClick(panel(color), Qt::LeftButton); }
 
   Cube enter(const Cube& target) { return EnterCube(form, target); }
@@ -73,7 +83,7 @@ struct EntryForm {
         Add(p0, Add(Scale(u, (f % 3 + 0.5) / 3.0), Scale(v, (f / 3 + 0.5) / 3.0)));
     CubeView& o = form.GetObserver();
     const Point at = o.Project(middle, o.GetRight(), o.GetUp());
-    const QRgb rgb = form.findChild<PictureWidget*>("Image1")->Image().pixel(at.x, at.y);
+    const QRgb rgb = form.findChild<PictureWidget*>("picture")->Image().pixel(at.x, at.y);
     return static_cast<ColorValue>(qRed(rgb) + 256 * qGreen(rgb) + 65536 * qBlue(rgb));
   }
 
@@ -117,7 +127,7 @@ class TestEntryDialog : public QObject {
 
 void TestEntryDialog::newDialogIsGreyWithFullCountsAndBlinksFaceletZero() {
   EntryDialog form(nullptr);
-  auto* timer = form.findChild<QTimer*>("Timer1");
+  auto* timer = form.findChild<QTimer*>("blinkTimer");
   QVERIFY(timer->isActive());
   QCOMPARE(timer->interval(), 500);
   timer->stop();
@@ -138,11 +148,14 @@ void TestEntryDialog::newDialogIsGreyWithFullCountsAndBlinksFaceletZero() {
   QCOMPARE(grey, ColorValue(192 + 256 * 192 + 65536 * 192));
   for (int f = 0; f < 9; ++f) QCOMPARE(e.pixel(f), grey);
 
-  e.form.Timer1Timer();
-  QCOMPARE(e.front(0), kBlack);
+  // The blink is drawn over the picture: the cube keeps its colour underneath.
+  e.form.Blink();
+  QCOMPARE(e.blinking(), Places({{Side::Front, 0}}));
+  QCOMPARE(e.front(0), kGrey);
   QCOMPARE(e.pixel(0), ColorValue(0));
   for (int f = 1; f < 9; ++f) QCOMPARE(e.pixel(f), grey);
-  e.form.Timer1Timer();
+  e.form.Blink();
+  QVERIFY(e.blinking().empty());
   QCOMPARE(e.front(0), kGrey);
   QCOMPARE(e.pixel(0), grey);
 }
@@ -240,7 +253,7 @@ void TestEntryDialog::nextAndPreviousTurnTheCubeAndUndoEachOther() {
   // A blink left on the facelet must not survive the move, hence a tick before each.
   std::vector<Cube> states = {e.form.GetCube()};
   for (int n = 1; n <= 54; ++n) {
-    e.form.Timer1Timer();
+    e.form.Blink();
     QTest::mouseClick(e.button("NextButton"), Qt::LeftButton);
     if (n % 9 == 0) TurnForSide(model, n / 9);
     QVERIFY2(e.form.GetCube() == model, qPrintable(QString("after Next %1").arg(n)));
@@ -251,7 +264,7 @@ void TestEntryDialog::nextAndPreviousTurnTheCubeAndUndoEachOther() {
   QCOMPARE(e.captions(), counts);
 
   for (int n = 53; n >= 0; --n) {
-    e.form.Timer1Timer();
+    e.form.Blink();
     QTest::mouseClick(e.button("PrevButton"), Qt::LeftButton);
     QVERIFY2(e.form.GetCube() == states[n], qPrintable(QString("after Previous to %1").arg(n)));
     QCOMPARE(e.form.GetFaceletIndex(), n % 9);
@@ -280,7 +293,7 @@ void TestEntryDialog::sideChangeTurnsRunFromTheEventLoopAndTheNextClickCompletes
   QVERIFY(e.form.GetObserver().Animating());
   // The blink waits while the Front changes sides: a blink mark now would stay behind on
   // the side turning away.
-  e.form.Timer1Timer();
+  e.form.Blink();
   QVERIFY(e.form.GetObserver().Animating());
 
   // The next colour lands on the new Front: the turn is completed first.
@@ -304,7 +317,7 @@ void TestEntryDialog::unsolvableCubeIsAcceptedOnlyAfterYes() {
   for (int n = 0; n < 3; ++n) QTest::mouseClick(e.button("NextButton"), Qt::LeftButton);
   QVERIFY(e.button("OKButton")->isEnabled());
   e.timer()->start();
-  e.form.Timer1Timer();  // the facelet being entered shows black when OK is pressed
+  e.form.Blink();  // the facelet being entered shows black when OK is pressed
 
   std::vector<std::pair<std::string, std::string>> asked;
   bool answer = false;
@@ -335,7 +348,7 @@ void TestEntryDialog::unsolvableCubeIsAcceptedOnlyAfterYes() {
 void TestEntryDialog::solvableCubeIsAcceptedWithoutQuestion() {
   EntryForm e;
   const Cube entered = e.enter(ScrambledCube(9));
-  e.form.Timer1Timer();
+  e.form.Blink();
   int asked = 0;
   e.form.SetYesNoQuestion([&](const std::string&, const std::string&, const std::string&) {
     ++asked;
@@ -462,7 +475,7 @@ void TestEntryDialog::clickOnThePictureSelectsThatFacelet() {
   const Point at = o.Project(
       Add(p0, Add(Scale(u, (facelet % 3 + 0.5) / 3.0), Scale(v, (facelet / 3 + 0.5) / 3.0))),
       o.GetRight(), o.GetUp());
-  QTest::mouseClick(e.form.findChild<PictureWidget*>("Image1"), Qt::LeftButton, {},
+  QTest::mouseClick(e.form.findChild<PictureWidget*>("picture"), Qt::LeftButton, {},
                     QPoint(at.x, at.y));
   QCOMPARE(e.form.GetSideNumber(), sideNumber);
   // Entering the last facelet of a side turns the next one to the Front.
@@ -512,22 +525,16 @@ void TestEntryDialog::unsolvableCubeShowsItsReasonAndBlinksThePieceToBlame() {
 
   const Diagnosis diagnosis = Diagnose(entered);
   e.form.GetCube();  // the turn after the last facelet ends first; the blink waits for it
-  e.form.Timer1Timer();
-  const Cube& shown = e.form.GetCube();
-  int black = 0;
-  for (int s = 0; s < 6; ++s) {
-    for (int f = 0; f < 9; ++f) black += shown.GetSide(s).GetFacelet(f) == kBlack;
-  }
+  e.form.Blink();
+  QCOMPARE(e.form.GetObserver().GetHighlightColor(), ColorValue(0));
   if (pieceBlinks) {
-    QCOMPARE(black, diagnosis.placeCount);
-    for (const FaceletPlace& place : diagnosis.Places()) {
-      QCOMPARE(shown.GetSide(place.side).GetFacelet(place.facelet), kBlack);
-    }
+    QCOMPARE(e.blinking(), PlacesOf(diagnosis.Places()));
   } else {
-    QCOMPARE(black, 1);
-    QCOMPARE(e.front(e.form.GetFaceletIndex()), kBlack);
+    QCOMPARE(e.blinking(), Places({{Side::Front, e.form.GetFaceletIndex()}}));
   }
-  e.form.Timer1Timer();
+  QVERIFY(e.form.GetCube() == entered);
+  e.form.Blink();
+  QVERIFY(e.blinking().empty());
   QVERIFY(e.form.GetCube() == entered);
 }
 
@@ -540,7 +547,7 @@ void TestEntryDialog::questionCarriesTheReasonBelowItsText() {
     detail = d;
     return false;
   });
-  e.form.Timer1Timer();  // the OK must also take a blinking facelet back to its colour
+  e.form.Blink();  // the OK must also take a blinking facelet back to its colour
   QTest::mouseClick(e.button("OKButton"), Qt::LeftButton);
   QCOMPARE(QString::fromStdString(text), Text("UnsolvableText"));
   QCOMPARE(detail, DiagnosisSentence("flipped-edge", kEnglishCode));
@@ -548,7 +555,7 @@ void TestEntryDialog::questionCarriesTheReasonBelowItsText() {
 
 void TestEntryDialog::everyReasonFitsTheStatusLine() {
   EntryForm e;
-  auto* status = e.form.findChild<QStatusBar*>("StatusBar1");
+  auto* status = e.form.findChild<QStatusBar*>("statusLine");
   const QFontMetrics metrics(status->font());
   for (const TextRow& row : DiagnosisTexts()) {
     if (row.component.starts_with("colour")) continue;

@@ -44,9 +44,9 @@ class TestSpeedDialog : public QObject {
       file.write(settings);
     }
     SpeedDialog form(nullptr, path.toStdString());
-    QCOMPARE(form.TrackBar1->value(), position);
-    QCOMPARE(form.TrackBar1->minimum(), 1);
-    QCOMPARE(form.TrackBar1->maximum(), 10);
+    QCOMPARE(form.speedSlider->value(), position);
+    QCOMPARE(form.speedSlider->minimum(), 1);
+    QCOMPARE(form.speedSlider->maximum(), 10);
   }
 
   void textsFollowTheLanguage_data() {
@@ -64,21 +64,21 @@ class TestSpeedDialog : public QObject {
     form.ApplyLanguage(code);
     const auto texts = SpeedTexts();
     QCOMPARE(form.windowTitle(), ToQString(TextFor(texts, "Title", code)));
-    QCOMPARE(form.Label1->text(), form.windowTitle());
-    QCOMPARE(form.Label2->text(), ToQString(TextFor(texts, "Label2", code)));
-    QCOMPARE(form.Label3->text(), ToQString(TextFor(texts, "Label3", code)));
-    QCOMPARE(form.BitBtn1->text(), QString("OK"));
+    QCOMPARE(form.heading->text(), form.windowTitle());
+    QCOMPARE(form.slowLabel->text(), ToQString(TextFor(texts, "slowLabel", code)));
+    QCOMPARE(form.fastLabel->text(), ToQString(TextFor(texts, "fastLabel", code)));
+    QCOMPARE(form.okButton->text(), QString("OK"));
   }
 
   void okButtonAcceptsTheDialog() {
     QTemporaryDir dir;
     SpeedDialog form(nullptr, (dir.path() + "/rotix.INI").toStdString());
     QTimer::singleShot(0, &form, [&] {
-      form.TrackBar1->setValue(9);
-      QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+      form.speedSlider->setValue(9);
+      QTest::mouseClick(form.okButton, Qt::LeftButton);
     });
     QCOMPARE(form.exec(), int(QDialog::Accepted));
-    QCOMPARE(form.TrackBar1->value(), 9);
+    QCOMPARE(form.speedSlider->value(), 9);
   }
 
   void fontAdaptation_data() {

@@ -42,13 +42,13 @@ const TableCase kTables[] = {
      {"PrevButton", "NextButton", "ClearButton", "CancelButton", "OKButton", "ErrorCaption",
       "ColorsText", "CentresText", "UnsolvableText", "ColorName0", "ColorName1", "ColorName2",
       "ColorName3", "ColorName4", "ColorName5", "ColorLeft", "PictureName"}},
-    {"SpeedTexts", SpeedTexts, {"Title", "Label2", "Label3"}},
+    {"SpeedTexts", SpeedTexts, {"Title", "slowLabel", "fastLabel"}},
     {"FaceletTexts", FaceletTexts,
      {"length", "letter", "count", "centres", "centre-colours", "facelet-colour"}},
     {"MovesTexts", MovesTexts, {"Title", "Prompt", "OKButton", "CancelButton", "ReadError", "Empty"}},
     {"AboutTexts",
      AboutTexts,
-     {"Title", "Version", "Label1", "Label2", "Comments", "HTMLLabel", "FrenchTranslationLabel",
+     {"Title", "Version", "spacer", "latestVersionLabel", "Comments", "websiteLink", "FrenchTranslationLabel",
       "ItalianTranslationLabel"}},
 };
 
@@ -58,8 +58,8 @@ TEST(TextTables, HoldEveryRowOnceWithTextInAllFourLanguages) {
     std::set<std::string_view> names;
     for (const TextRow& row : c.table()) {
       EXPECT_TRUE(names.insert(row.component).second) << "repeated row " << row.component;
-      // The About box's Label1 is deliberately empty in every language.
-      if (std::string_view(c.name) == "AboutTexts" && row.component == "Label1") continue;
+      // The About box's spacer is deliberately empty in every language.
+      if (std::string_view(c.name) == "AboutTexts" && row.component == "spacer") continue;
       for (std::string_view text : row.texts) EXPECT_FALSE(text.empty()) << row.component;
     }
     for (std::string_view row : c.rows) EXPECT_TRUE(names.count(row)) << "missing " << row;
@@ -94,8 +94,8 @@ TEST(TextTables, KeepTheTextsExactlyAsWritten) {
   EXPECT_EQ(TextFor(SpeedTexts(), "Title", kItalianCode), "Velocità animazione");
   EXPECT_EQ(TextFor(AboutTexts(), "Comments", kFrenchCode),
             "Merci d'envoyer vos commentaires et suggestions à");
-  EXPECT_EQ(TextFor(AboutTexts(), "HTMLLabel", kDutchCode), kAboutDutchWebAddress);
-  EXPECT_EQ(TextFor(AboutTexts(), "HTMLLabel", kItalianCode), kAboutWebAddress);
+  EXPECT_EQ(TextFor(AboutTexts(), "websiteLink", kDutchCode), kAboutDutchWebAddress);
+  EXPECT_EQ(TextFor(AboutTexts(), "websiteLink", kItalianCode), kAboutWebAddress);
   EXPECT_EQ(kVersionText, "1.53");
 }
 

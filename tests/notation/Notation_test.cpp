@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "model/Scramble.h"
-#include "notation/Move.h"
+#include "model/Move.h"
 #include "solver/LayerSolver.h"
-#include "solver/StepText.h"
+#include "notation/StepText.h"
 
 namespace {
 

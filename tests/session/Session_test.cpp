@@ -73,7 +73,9 @@ TEST_P(SessionCommand, ChangesCubeHistoryAndWalkAndSaysWhatToShow) {
   EXPECT_EQ(session.Panel().content, c.panel);
   EXPECT_EQ(session.CanUndo(), c.canUndo);
   EXPECT_EQ(session.CanRedo(), c.canRedo);
-  if (c.turnCount >= 0) EXPECT_EQ(static_cast<int>(shown.turns.size()), c.turnCount);
+  if (c.turnCount >= 0) {
+    EXPECT_EQ(static_cast<int>(shown.turns.size()), c.turnCount);
+  }
   EXPECT_EQ(shown.speed, c.speed);
   EXPECT_EQ(shown.redraw, c.redraw);
   EXPECT_EQ(shown.announce, c.announce);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "model/Scramble.h"
+#include "notation/Notation.h"
+#include "notation/StepText.h"
 #include "solver/LayerSolver.h"
 
 namespace {
@@ -15,14 +17,15 @@ Cube Applied(Cube cube, const std::vector<Turn>& turns) {
 
 // A hand-made walk: a leading rotation, a twist, two rotations (one twice), a half turn,
 // a counter-clockwise twist, a trailing rotation.
-constexpr const char* kSteps = "R2 T3+R0 R42T52T1-R1 ";
+Walk HandMade() { return Walk(ParseMoves("y F x y' y' B2 D' x'")); }
+Move Step(const char* text) { return ParseMoves(text).front(); }
 
 TEST(Walk, LeadingRotationsArePassedAndTheWalkWaitsAtTheFirstTwist) {
-  Walk walk(kSteps);
+  Walk walk = HandMade();
   EXPECT_EQ(walk.TwistCount(), 3);
   EXPECT_TRUE(walk.Active());
   EXPECT_EQ(walk.PassRotations(), (std::vector<Turn>{Turn::Rotation(2)}));
-  EXPECT_EQ(walk.CurrentStep(), "T3+");
+  EXPECT_EQ(walk.CurrentStep(), Step("F"));
   EXPECT_EQ(walk.Counter("Step "), "Step 1 / 3");
   EXPECT_EQ(walk.Progress(), 1);
   EXPECT_FALSE(walk.CanGoBack());
@@ -31,18 +34,18 @@ TEST(Walk, LeadingRotationsArePassedAndTheWalkWaitsAtTheFirstTwist) {
 }
 
 TEST(Walk, ForwardGivesTheTwistAndTheRotationsAfterIt) {
-  Walk walk(kSteps);
+  Walk walk = HandMade();
   walk.PassRotations();
   EXPECT_EQ(walk.Forward(), (std::vector<Turn>{Turn::Twist(3, true), Turn::Rotation(0),
                                                Turn::Rotation(4), Turn::Rotation(4)}));
-  EXPECT_EQ(walk.CurrentStep(), "T52");
+  EXPECT_EQ(walk.CurrentStep(), Step("B2"));
   EXPECT_EQ(walk.Counter("Stap "), "Stap 2 / 3");
   // A half turn is the same quarter twice.
   EXPECT_EQ(walk.Forward(), (std::vector<Turn>{Turn::Twist(5, false), Turn::Twist(5, false)}));
   EXPECT_EQ(walk.Forward(), (std::vector<Turn>{Turn::Twist(1, false), Turn::Rotation(1)}));
   EXPECT_TRUE(walk.AtEnd());
   EXPECT_FALSE(walk.Active());
-  EXPECT_EQ(walk.CurrentStep(), "");
+  EXPECT_FALSE(walk.CurrentStep());
   EXPECT_TRUE(walk.Forward().empty()) << "nothing after the end";
   EXPECT_EQ(walk.TwistsDone(), 3);
 }
@@ -54,7 +57,7 @@ TEST(Walk, BackUndoesForwardAndTheEndIsTheSolvedCube) {
     Cube cube = ScrambledCube(seed);
     const LayerSolver solution(cube);
     ASSERT_GT(solution.GetStepCount(), 0) << "seed " << seed;
-    Walk walk(solution.GetSteps());
+    Walk walk(MovesFromSteps(solution.GetSteps()));
     cube = Applied(cube, walk.PassRotations());
     int done = 0;
     while (walk.Active()) {
@@ -78,12 +81,12 @@ TEST(Walk, BackUndoesForwardAndTheEndIsTheSolvedCube) {
 }
 
 TEST(Walk, EmptyAndRotationOnlyWalksAreNeverActive) {
-  for (const char* steps : {"", "R2 ", "R0 R42", "T3"}) {
-    Walk walk(steps);
+  for (const char* moves : {"", "y", "x y2"}) {
+    Walk walk(ParseMoves(moves));
     walk.PassRotations();
-    EXPECT_FALSE(walk.Active()) << "'" << steps << "'";
-    EXPECT_TRUE(walk.Forward().empty()) << "'" << steps << "'";
-    EXPECT_TRUE(walk.Back().empty()) << "'" << steps << "'";
+    EXPECT_FALSE(walk.Active()) << "'" << moves << "'";
+    EXPECT_TRUE(walk.Forward().empty()) << "'" << moves << "'";
+    EXPECT_TRUE(walk.Back().empty()) << "'" << moves << "'";
   }
 }
 

@@ -13,7 +13,7 @@
 #include "model/Scramble.h"
 #include "support/CubeEdits.h"
 #include "solver/LayerSolver.h"
-#include "solver/StepText.h"
+#include "notation/StepText.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "solver/LayerSolver.h"
+#include "solver/SolverInternal.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 #include <string>
 
 #include "model/Scramble.h"
-#include "solver/StepText.h"
+#include "notation/StepText.h"
 
 namespace {
 
@@ -117,15 +118,20 @@ TEST(LayerSolver, GivenCubeIsNeverChanged) {
   }
 }
 
-TEST(LayerSolver, AddTwistAndAddRotationAppendThreeCharacterSteps) {
-  LayerSolver solution{Cube()};
+TEST(StepRecorder, AddTwistAndAddRotationAppendThreeCharacterSteps) {
+  solver::StepRecorder solution{Cube()};
   solution.AddTwist(Front, 1, 2);
   solution.AddTwist(Left, 1, 1);
   solution.AddTwist(Back, 0, 1);
   solution.AddRotation(4);
-  EXPECT_EQ(solution.GetSteps(), "T32T2+T5-R4+");
-  EXPECT_EQ(solution.GetStepCount(), 4);
-  EXPECT_EQ(solution.GetTwistCount(), 3);
+  EXPECT_EQ(solution.Steps(), "T32T2+T5-R4+");
+  EXPECT_EQ(solution.StepCount(), 4);
+  Cube expected;
+  expected.TwistLayer(Front, 1, 2);
+  expected.TwistLayer(Left, 1, 1);
+  expected.TwistLayer(Back, 0, 1);
+  expected.RotateCube(4);
+  EXPECT_TRUE(solution.GetCube() == expected);
 }
 
 // ---- Cubes that cannot be solved ---------------------------------------------------
@@ -232,7 +238,7 @@ void RotateRandomly(Cube& cube, std::mt19937& random) {
   for (int i = 0; i < turns; ++i) cube.RotateCube(kCodes[random() % 4]);
 }
 
-TEST(OplossingSweep, ThousandsOfScramblesReplayToSolved) {
+TEST(LayerSolverSweep, ThousandsOfScramblesReplayToSolved) {
   std::mt19937 random(20240601);
   int failures = 0;
   for (std::uint32_t seed = 1; seed <= 20000; ++seed) {
@@ -252,7 +258,7 @@ TEST(OplossingSweep, ThousandsOfScramblesReplayToSolved) {
   }
 }
 
-TEST(OplossingSweep, ShortScramblesOfEveryLengthReplayToSolved) {
+TEST(LayerSolverSweep, ShortScramblesOfEveryLengthReplayToSolved) {
   for (int twists = 1; twists <= 6; ++twists) {
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
       Cube cube = ScrambledCube(seed * 7919u + twists, twists);

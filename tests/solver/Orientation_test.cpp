@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/Scramble.h"
-#include "solver/StepText.h"
+#include "notation/StepText.h"
 
 namespace {
 

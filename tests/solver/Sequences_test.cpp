@@ -4,7 +4,7 @@
 
 #include "model/Scramble.h"
 #include "solver/SolverInternal.h"
-#include "solver/StepText.h"
+#include "notation/StepText.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "notation/Move.h"
 #include "notation/Notation.h"
-#include "solver/StepText.h"
+#include "notation/StepText.h"
 #include "twophase/Pruning.h"
 #include "twophase/RandomState.h"
 #include "twophase/TableCache.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "solver/StepText.h"
+#include "notation/StepText.h"
 
 namespace twophase {
 namespace {

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "model/Scramble.h"
-#include "solver/StepText.h"
+#include "notation/StepText.h"
 #include "twophase/RandomState.h"
 
 namespace twophase {

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "model/Scramble.h"
 #include "support/RecordingCanvas.h"
 #include "support/TestSupport.h"
 
@@ -25,7 +28,7 @@ Point Centroid(const Quad& q) {
   return Point{(q[0].x + q[1].x + q[2].x + q[3].x) / 4, (q[0].y + q[1].y + q[2].y + q[3].y) / 4};
 }
 
-TEST(WaarnemerProjection, DefaultOrientationProjectsCornersToKnownPixels) {
+TEST(CubeViewProjection, DefaultOrientationProjectsCornersToKnownPixels) {
   Cube cube;
   RecordingCanvas canvas;
   CubeView observer(cube, canvas);
@@ -50,7 +53,7 @@ TEST(WaarnemerProjection, DefaultOrientationProjectsCornersToKnownPixels) {
 
 // Any side: the same projection scaled about the picture's centre, the square cleared
 // whole; at 250 exactly the designed points.
-TEST(WaarnemerProjection, OtherSidesScaleTheDesignedProjection) {
+TEST(CubeViewProjection, OtherSidesScaleTheDesignedProjection) {
   Cube cube;
   RecordingCanvas canvas;
   CubeView designed(cube, canvas);
@@ -76,7 +79,7 @@ TEST(WaarnemerProjection, OtherSidesScaleTheDesignedProjection) {
             (Point{93, 22}));
 }
 
-TEST(WaarnemerDrawing, ConstructorClearsTheSquareThenDrawsTopFrontRight) {
+TEST(CubeViewDrawing, ConstructorClearsTheSquareThenDrawsTopFrontRight) {
   Cube cube;
   RecordingCanvas canvas(0x123456);
   CubeView observer(cube, canvas);
@@ -115,7 +118,7 @@ TEST(WaarnemerDrawing, ConstructorClearsTheSquareThenDrawsTopFrontRight) {
 
 // Picking a facelet reads the same geometry the drawing uses: the middle of every drawn
 // facelet leads back to that facelet, in the default view and in turned ones.
-TEST(WaarnemerPicking, MiddleOfEachDrawnFaceletIsThatFacelet) {
+TEST(CubeViewPicking, MiddleOfEachDrawnFaceletIsThatFacelet) {
   const std::vector<std::pair<int, int>> drags = {{0, 0}, {60, -20}, {-90, 40}, {150, 70}};
   for (const auto& [a, b] : drags) {
     Cube cube;
@@ -145,7 +148,7 @@ TEST(WaarnemerPicking, MiddleOfEachDrawnFaceletIsThatFacelet) {
   }
 }
 
-TEST(WaarnemerDrawing, SideAtGrazingAngleIsNotDrawn) {
+TEST(CubeViewDrawing, SideAtGrazingAngleIsNotDrawn) {
   Cube cube;
   RecordingCanvas canvas;
   CubeView observer(cube, canvas);
@@ -162,7 +165,7 @@ TEST(WaarnemerDrawing, SideAtGrazingAngleIsNotDrawn) {
   EXPECT_EQ(canvas.Polygons().size(), 2u);
 }
 
-TEST(WaarnemerDrawing, CodesOutsideTheSixColoursArePaintedAsGiven) {
+TEST(CubeViewDrawing, CodesOutsideTheSixColoursArePaintedAsGiven) {
   Cube cube;
   cube.GetSide(Side::Front).SetFacelet(0, 6);
   cube.GetSide(Side::Front).SetFacelet(1, 7);
@@ -181,7 +184,7 @@ TEST(WaarnemerDrawing, CodesOutsideTheSixColoursArePaintedAsGiven) {
   for (int code = 0; code < 8; ++code) EXPECT_EQ(observer.GetColor(code), table[code]);
 }
 
-TEST(WaarnemerView, DragTurnsTheViewAndResetRestoresItExactly) {
+TEST(CubeViewView, DragTurnsTheViewAndResetRestoresItExactly) {
   Cube cube;
   RecordingCanvas canvas;
   CubeView observer(cube, canvas);
@@ -210,7 +213,7 @@ TEST(WaarnemerView, DragTurnsTheViewAndResetRestoresItExactly) {
   EXPECT_EQ(canvas.Polygons().size(), 30u) << "ResetOrientation redraws";
 }
 
-TEST(WaarnemerView, OneLargeMoveTurnsLessThanManySmallOnes) {
+TEST(CubeViewView, OneLargeMoveTurnsLessThanManySmallOnes) {
   Cube cube;
   RecordingCanvas canvas;
   CubeView once(cube, canvas);
@@ -222,7 +225,7 @@ TEST(WaarnemerView, OneLargeMoveTurnsLessThanManySmallOnes) {
   EXPECT_NEAR(std::acos(Dot(eye, stepwise.GetEye())) * 180 / std::numbers::pi, 91.7, 0.05);
 }
 
-TEST(WaarnemerView, SetSpeedClampsToOneToTen) {
+TEST(CubeViewView, SetSpeedClampsToOneToTen) {
   Cube cube;
   RecordingCanvas canvas;
   CubeView observer(cube, canvas);
@@ -305,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(SpeedTable, AnimationSpeed,
                                          SpeedRow{9, 10, 90}, SpeedRow{10, 9, 90}),
                          [](const auto& info) { return "Speed" + std::to_string(info.param.speed); });
 
-TEST(WaarnemerAnimation, AngleSignsPerSideAndRotationCode) {
+TEST(CubeViewAnimation, AngleSignsPerSideAndRotationCode) {
   NoPauseScope noPause;
   Cube cube;
   RecordingCanvas canvas;
@@ -332,7 +335,7 @@ TEST(WaarnemerAnimation, AngleSignsPerSideAndRotationCode) {
   }
 }
 
-TEST(WaarnemerAnimation, TwistOfAPositionOutsideTheCubeDoesNothing) {
+TEST(CubeViewAnimation, TwistOfAPositionOutsideTheCubeDoesNothing) {
   Cube cube;
   cube.TwistLayer(Side::Top, 1, 1);
   const Cube before = cube;
@@ -347,7 +350,7 @@ TEST(WaarnemerAnimation, TwistOfAPositionOutsideTheCubeDoesNothing) {
   }
 }
 
-TEST(WaarnemerAnimation, DrawingAfterAnAnimationEqualsAPlainDrawOfTheChangedCube) {
+TEST(CubeViewAnimation, DrawingAfterAnAnimationEqualsAPlainDrawOfTheChangedCube) {
   NoPauseScope noPause;
   Cube cube;
   RecordingCanvas canvas;
@@ -373,7 +376,7 @@ TEST(WaarnemerAnimation, DrawingAfterAnAnimationEqualsAPlainDrawOfTheChangedCube
   }
 }
 
-TEST(WaarnemerAnimation, TheBlockNearerTheViewerIsDrawnLast) {
+TEST(CubeViewAnimation, TheBlockNearerTheViewerIsDrawnLast) {
   NoPauseScope noPause;
   struct Row {
     int side;
@@ -420,7 +423,7 @@ bool Near(const Quad& a, const Quad& b) {
 }
 
 // In a frame the facelets of the turning layer leave their places and the others stay.
-TEST(WaarnemerAnimation, EachFrameTurnsExactlyTheFaceletsOfTheLayerAndKeepsTheRest) {
+TEST(CubeViewAnimation, EachFrameTurnsExactlyTheFaceletsOfTheLayerAndKeepsTheRest) {
   NoPauseScope noPause;
   const std::array<int, 3> visible = {Side::Top, Side::Front, Side::Right};
   for (int p = 0; p < 6; ++p) {
@@ -530,3 +533,96 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// The highlight is drawn over the picture: every call the same as for a cube that holds
+// black in those places, at rest and in the frames of twists and rotations, while the cube
+// keeps its colours; cleared, the picture is the cube's own again.
+struct HighlightRow {
+  const char* name;
+  std::function<void(CubeView&)> show;  // brings the view to the picture compared
+};
+
+void PrintTo(const HighlightRow& row, std::ostream* os) { *os << row.name; }
+
+class HighlightDrawing : public testing::TestWithParam<HighlightRow> {};
+
+TEST_P(HighlightDrawing, DrawsLikeBlackInTheCubeAndLeavesTheCubeAlone) {
+  const std::vector<FaceletPlace> places = {
+      {Side::Front, 0}, {Side::Top, 8}, {Side::Right, 3}, {Side::Back, 4}, {Side::Left, 2}};
+  const Cube mixed = ScrambledCube(6);
+  Cube marked = mixed;
+  for (const FaceletPlace& p : places) marked.GetSide(p.side).SetFacelet(p.facelet, 7);
+
+  const auto picture = [&](Cube& cube, bool highlight) {
+    RecordingCanvas canvas;
+    CubeView view(cube, canvas);
+    if (highlight) {
+      canvas.Clear();
+      view.SetHighlight(places, kBlack);
+      EXPECT_TRUE(canvas.Calls().empty()) << "SetHighlight leaves drawing to the caller";
+    }
+    canvas.Clear();
+    GetParam().show(view);
+    return canvas.Calls();
+  };
+  Cube cube = mixed;
+  Cube withBlack = marked;
+  const auto expected = picture(withBlack, false);
+  const auto drawn = picture(cube, true);
+  ASSERT_EQ(drawn.size(), expected.size());
+  for (std::size_t k = 0; k < drawn.size(); ++k) {
+    EXPECT_EQ(drawn[k].op, expected[k].op) << "call " << k;
+    EXPECT_EQ(drawn[k].points, expected[k].points) << "call " << k;
+    EXPECT_EQ(drawn[k].fill, expected[k].fill) << "call " << k;
+    EXPECT_EQ(drawn[k].pen, expected[k].pen) << "call " << k;
+  }
+  Cube reference = mixed;
+  picture(reference, false);
+  EXPECT_TRUE(cube == reference) << "the cube keeps its colours";
+}
+
+const HighlightRow kHighlightRows[] = {
+    {"AtRest", [](CubeView& v) { v.Draw(); }},
+    {"TurnedView", [](CubeView& v) { v.RotateView(150, 70); }},
+    {"TwistFrame",
+     [](CubeView& v) {
+       v.BeginTwist(Side::Front, true);
+       for (int k = 0; k < 30; ++k) v.DrawNextFrame();
+     }},
+    {"RotationFrame",
+     [](CubeView& v) {
+       v.BeginRotation(4);
+       for (int k = 0; k < 45; ++k) v.DrawNextFrame();
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Views, HighlightDrawing, testing::ValuesIn(kHighlightRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HighlightOverlay, ClearedTheCubeIsDrawnAsItIsAndAnotherColourIsPaintedAsGiven) {
+  Cube cube;
+  RecordingCanvas canvas;
+  CubeView view(cube, canvas);
+  const auto plain = canvas.Polygons();
+
+  constexpr ColorValue kMarker = 0x123456;
+  view.SetHighlight(std::vector<FaceletPlace>{{Side::Front, 4}, {Side::Bottom, 0}}, kMarker);
+  EXPECT_EQ(view.GetHighlight().size(), 2u);
+  EXPECT_EQ(view.GetHighlightColor(), kMarker);
+  canvas.Clear();
+  view.Draw();
+  const auto polygons = canvas.Polygons();
+  ASSERT_EQ(polygons.size(), plain.size());
+  for (std::size_t k = 0; k < polygons.size(); ++k) {
+    // Polygon 15 is the Front's centre; the Bottom is not in view.
+    EXPECT_EQ(polygons[k].fill, k == 15 ? kMarker : plain[k].fill) << "polygon " << k;
+  }
+
+  view.ClearHighlight();
+  EXPECT_TRUE(view.GetHighlight().empty());
+  canvas.Clear();
+  view.Draw();
+  const auto cleared = canvas.Polygons();
+  ASSERT_EQ(cleared.size(), plain.size());
+  for (std::size_t k = 0; k < plain.size(); ++k) EXPECT_EQ(cleared[k].fill, plain[k].fill);
+}

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <span>
-#include <string>
 #include <vector>
 
 #include "model/Cube.h"
@@ -27,6 +26,13 @@ struct Move {
 
   bool operator==(const Move&) const = default;
 };
+
+// The face turn of the side at position 0..5 (Side::Top .. Side::Back), quarters 1..3.
+Move FaceTurnAt(int side, int quarterTurns);
+// The side position a face turn turns; -1 for other moves.
+int SideOfFaceTurn(Move move);
+// The whole-cube quarter turn of Cube::RotateCube's code 0, 1, 2 or 4: x, x', y, y'.
+Move RotationOfCode(int code);
 
 // One call the model understands; the window animates them one after the other.
 struct Primitive {
@@ -54,8 +60,3 @@ void ApplyMoves(Cube& cube, std::span<const Move> moves);
 Move InverseMove(Move move);
 // Undoes the sequence: the inverse moves in reverse order.
 std::vector<Move> InverseMoves(std::span<const Move> moves);
-
-// "R", "Uw'", "x2": wide moves are written with w, half turns without '.
-std::string FormatMove(Move move);
-// The moves separated by single blanks; "" for none.
-std::string FormatMoves(std::span<const Move> moves);

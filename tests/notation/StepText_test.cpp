@@ -1,10 +1,12 @@
-#include "solver/StepText.h"
+#include "notation/StepText.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "model/Scramble.h"
+#include "notation/Notation.h"
 
 namespace {
 
@@ -71,6 +73,22 @@ TEST(StepText, TextThatIsNotValidChangesNothing) {
   ApplySteps(cube, "T0+T9+");
   ApplySteps(cube, "T0+T");
   EXPECT_TRUE(cube == before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StepText, EveryStepIsWrittenBackAsReadAndOtherMovesHaveNone) {
+  for (const ValidityCase& c : kValidity) {
+    if (!c.valid) continue;
+    EXPECT_EQ(StepsOf(MovesFromSteps(c.text)), c.text);
+  }
+  for (const char* noStep : {"M", "Rw", "z", "x2"}) {
+    const std::vector<Move> moves = ParseMoves(noStep);
+    EXPECT_FALSE(WriteStep(moves[0])) << noStep;
+    EXPECT_THROW(StepsOf(moves), std::invalid_argument) << noStep;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "notation/Move.h"
+#include "model/Move.h"
 
 #include <array>
 
@@ -8,10 +8,10 @@ using namespace Side;
 
 constexpr int kMiddleOfTopBottom = 6;   // turns in Top's sense
 constexpr int kMiddleOfLeftRight = 7;   // turns in Right's sense
-constexpr int kRotateLikeRight = 0;     // x
-constexpr int kRotateLikeRightBack = 1; // x'
-constexpr int kRotateLikeTop = 2;       // y
-constexpr int kRotateLikeTopBack = 4;   // y'
+constexpr int kRotateLikeRight = Rotation::X;
+constexpr int kRotateLikeRightBack = Rotation::XPrime;
+constexpr int kRotateLikeTop = Rotation::Y;
+constexpr int kRotateLikeTopBack = Rotation::YPrime;
 
 // A clockwise quarter turn of a move: up to two twists or rotations. The model has no layer
 // between Front and Back, so moves about that axis are framed: x carries the Front to the
@@ -98,11 +98,6 @@ constexpr std::array<std::array<PrimitiveList, 3>, kMoveKindCount> BuildTable() 
 
 constexpr auto kPrimitives = BuildTable();
 
-constexpr std::array<const char*, kMoveKindCount> kNames = {
-    "U", "D", "L", "R", "F", "B", "M", "E", "S",
-    "Uw", "Dw", "Lw", "Rw", "Fw", "Bw", "x", "y", "z",
-};
-
 }  // namespace
 
 std::span<const Primitive> PrimitivesOf(Move move) {
@@ -144,18 +139,26 @@ std::vector<Move> InverseMoves(std::span<const Move> moves) {
   return inverse;
 }
 
-std::string FormatMove(Move move) {
-  std::string text = kNames[static_cast<int>(move.kind)];
-  if (move.quarterTurns == 2) text += '2';
-  if (move.quarterTurns == 3) text += '\'';
-  return text;
+namespace {
+// Side positions 0..5 in order.
+constexpr std::array<MoveKind, 6> kFaceOfSide = {MoveKind::U, MoveKind::D, MoveKind::L,
+                                                 MoveKind::F, MoveKind::R, MoveKind::B};
+}  // namespace
+
+Move FaceTurnAt(int side, int quarterTurns) { return {kFaceOfSide[side], quarterTurns}; }
+
+int SideOfFaceTurn(Move move) {
+  for (int side = 0; side < 6; ++side) {
+    if (kFaceOfSide[side] == move.kind) return side;
+  }
+  return -1;
 }
 
-std::string FormatMoves(std::span<const Move> moves) {
-  std::string text;
-  for (Move move : moves) {
-    if (!text.empty()) text += ' ';
-    text += FormatMove(move);
+Move RotationOfCode(int code) {
+  switch (code) {
+    case kRotateLikeRight: return {MoveKind::X, 1};
+    case kRotateLikeRightBack: return {MoveKind::X, 3};
+    case kRotateLikeTop: return {MoveKind::Y, 1};
+    default: return {MoveKind::Y, 3};
   }
-  return text;
 }
