@@ -12,7 +12,7 @@
 #include <map>
 #include <random>
 
-#include "notation/Move.h"
+#include "model/Move.h"
 #include "notation/Notation.h"
 #include "notation/StepText.h"
 #include "twophase/Pruning.h"
