@@ -1,5 +1,6 @@
 // Speed and length of the two-phase solver: building its tables, one short solution of a
-// random-state cube, and the length reached with 20 ms per cube.
+// random-state cube, the slow tail of first solutions over 10,000 cubes, and the length
+// reached with a time bound per cube.
 //
 // Per-solve times go into counters: p50_us and p99_us over the solves of one run (run
 // with --benchmark_repetitions=N and read the medians of the counters).
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "twophase/Pruning.h"
@@ -68,15 +70,56 @@ void BM_SolveRandomState(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveRandomState)->Unit(benchmark::kMicrosecond)->Iterations(1000)->Threads(1)->Threads(2);
 
-// Every cube of the set once, 20 ms each; the counters give the mean length and how
-// many solutions have each length.
-void BM_Budget20ms(benchmark::State& state) {
+// The processor time of the calling thread in microseconds: on a machine shared with other
+// work, wall-clock times of single solves measure the neighbours as much as the solver.
+double ThreadMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// The first solution of at most 21 turns for each of 10,000 random-state cubes (seeds 1 to
+// 10,000), one after the other: the tail is what a user waits for on a bad cube. The
+// percentiles are of processor time (see ThreadMicros).
+void BM_FirstSolutionTail(benchmark::State& state) {
+  PrepareTables();
+  std::vector<double> micros;
+  std::uint32_t seed = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const Cube cube = ToTCube(RandomCubie(++seed));
+    state.ResumeTiming();
+    const double start = ThreadMicros();
+    benchmark::DoNotOptimize(Solve(cube));
+    micros.push_back(ThreadMicros() - start);
+  }
+  state.counters["p50_us"] = Percentile(micros, 0.5);
+  state.counters["p99_us"] = Percentile(micros, 0.99);
+  state.counters["max_us"] = Percentile(micros, 1.0);
+  state.counters["over_5ms"] =
+      static_cast<double>(std::count_if(micros.begin(), micros.end(), [](double us) { return us > 5000; }));
+  state.counters["over_20ms"] =
+      static_cast<double>(std::count_if(micros.begin(), micros.end(), [](double us) { return us > 20000; }));
+}
+BENCHMARK(BM_FirstSolutionTail)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+
+// Every cube of the set once with the time bound of the first argument in milliseconds
+// (0: the first solution of at most 21 turns) and the number of searches side by side of
+// the second; the counters give the mean length, the mean time spent per cube and how many
+// solutions have each length. The 1000 ms rows take 17 minutes each: run them alone with
+// --benchmark_filter=BM_TimeBound/1000/.
+void BM_TimeBound(benchmark::State& state) {
   PrepareTables();
   const std::vector<Cube>& cubes = Cubes();
+  const auto bound = std::chrono::milliseconds(state.range(0));
+  const int threads = static_cast<int>(state.range(1));
   std::vector<int> lengths(kLongestSearch + 1);
   std::size_t next = 0;
+  double seconds = 0;
   for (auto _ : state) {
-    const Solution s = Solve(cubes[next], {.maxLength = 21, .budget = std::chrono::milliseconds(20)});
+    const Clock::time_point start = Clock::now();
+    const Solution s = Solve(cubes[next], {.maxLength = 21, .budget = bound, .threads = threads});
+    seconds += std::chrono::duration<double>(Clock::now() - start).count();
     ++lengths[s.turns.size()];
     next = (next + 1) % cubes.size();
   }
@@ -88,8 +131,12 @@ void BM_Budget20ms(benchmark::State& state) {
     if (lengths[length] > 0) state.counters["len_" + std::to_string(length)] = lengths[length];
   }
   state.counters["mean_turns"] = total / count;
+  state.counters["mean_ms"] = 1000 * seconds / count;
 }
-BENCHMARK(BM_Budget20ms)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TimeBound)
+    ->ArgsProduct({{0, 1, 20, 100, 1000}, {1, 2}})
+    ->Iterations(1000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -44,6 +44,7 @@ class CommandSpec {
   std::vector<OptionSpec> options;
   std::vector<std::string_view> operands;  // all required, in order, e.g. {"FILE", "STEPS"}
   Run run;
+  bool operandsOptional = false;  // none at all is also accepted; the command tells why not
 
   // "-" is an operand (standard input); "--" ends the options. Throws UsageError.
   ParsedArguments Parse(const std::vector<std::string>& words) const;

@@ -1,5 +1,6 @@
 // rotix-cli: solve, check, scramble, replay and render cubes from the command line.
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <atomic>
@@ -16,6 +17,7 @@
 #include "cli/CommandLine.h"
 #include "cli/OptimalCommand.h"
 #include "cli/PictureModule.h"
+#include "cli/ScanCommand.h"
 #include "lang/Language.h"
 #include "lang/DiagnosisTexts.h"
 #include "model/Diagnosis.h"
@@ -40,30 +42,42 @@ constexpr const char* kProgram = "rotix-cli";
 
 constexpr const char* kUsage =
     "Usage:\n"
-    "  rotix-cli solve [--best | --short] [--notation] [--describe] [--lang LANG] FILE\n"
+    "  rotix-cli solve [--best | --short [--max-length N] [--time MS]] [--notation]\n"
+    "                 [--describe] [--lang LANG] FILE\n"
     "      Print the solution of the cube in FILE (- reads standard input).\n"
     "      --best      first turn the cube into the orientation that needs fewest twists;\n"
     "                  the line starts with those rotations (R<code>+).\n"
     "      --short     a solution of few turns (at most 21, a half turn counting one).\n"
+    "      --max-length  with --short: stop at the first solution of at most N turns\n"
+    "                  (1 to 30); below 20 this may take long without --time.\n"
+    "      --time      with --short: search up to MS milliseconds and print the shortest\n"
+    "                  solution found (with --max-length, stop once one is that short).\n"
+    "                  A length not reached is said on standard error; the exit code\n"
+    "                  stays 0.\n"
     "      --notation  the solution in cube notation (R U' F2 ...) instead of step text.\n"
     "      --describe  one sentence per step instead of the step text.\n"
     "      --lang      en or 100 English (default), nl or 101 Dutch, fr or 102 French,\n"
     "                  it or 103 Italian; also the language of the reason a cube cannot\n"
     "                  be solved.\n"
-    "  rotix-cli solve --batch [--best | --short] [--notation] [--lang LANG] FILE\n"
+    "  rotix-cli solve --batch [--best | --short [--max-length N] [--time MS]]\n"
+    "                 [--notation] [--lang LANG] FILE\n"
     "      FILE holds one facelet string per line; prints one line per input line, in\n"
     "      the same order: the solution, an empty line for a solved cube, or '!' and the\n"
     "      reason for a line that cannot be solved (an empty line or a text that is not\n"
-    "      a facelet string included). Uses every core of the machine.\n"
+    "      a facelet string included). Uses every core of the machine; --time is\n"
+    "      per cube.\n"
     "  rotix-cli apply [--facelets] FILE MOVES\n"
     "      Print the cube file of the cube after the moves: step text (T0+R2+T32) or\n"
-    "      notation (\"R U R' U'\"). --facelets prints the facelet string instead.\n"
-    "  rotix-cli scramble [--seed N] [--twists K] [--notation | --facelets]\n"
+    "      notation (\"R U R' U'\", \"(R U)3'\", \"[R, U]\", \"[R: U]\", // and /* */\n"
+    "      comments). --facelets prints the facelet string instead.\n"
+    "  rotix-cli scramble [--seed N] [--twists K] [--count C] [--notation | --facelets]\n"
     "      Print the cube file of the solved cube after K (default 25) random twists;\n"
     "      --notation prints the twists, --facelets the facelet string of the cube.\n"
-    "  rotix-cli scramble --random-state [--seed N] [--notation | --facelets]\n"
+    "  rotix-cli scramble --random-state [--seed N] [--count C] [--notation | --facelets]\n"
     "      A cube chosen with every state equally likely; --notation prints a sequence\n"
     "      of at most 21 turns that makes it from the solved cube.\n"
+    "      --count     C scrambles, one per line (facelet strings unless --notation),\n"
+    "                  made with the seeds N, N+1, ..., so --seed repeats the list.\n"
     "  rotix-cli check [--lang LANG] FILE\n"
     "      Print the colour counts, the centres and whether the cube can be solved;\n"
     "      for a cube that cannot, the problem's name and the reason.\n"
@@ -72,6 +86,15 @@ constexpr const char* kUsage =
     "  rotix-cli render FILE OUT.png [--size N] [--drag A,B]...\n"
     "      Draw the cube as an N x N PNG picture (250 by default); --drag turns the view\n"
     "      first, in pixels of the 250-pixel picture.\n"
+    "  rotix-cli scan [--uncertain] U R F D L B\n"
+    "  rotix-cli scan [--uncertain] --samples FILE\n"
+    "      Read a real cube from six photos (PNG or JPEG), one per side in the order\n"
+    "      U R F D L B, each taken as the facelet net shows it (U with B at the top, D\n"
+    "      with F at the top, the others with U at the top); or from FILE (- reads\n"
+    "      standard input) of 54 lines R G B (0 to 255) in facelet-string order. Prints\n"
+    "      the facelet string; exits 1 when the cube read cannot be solved.\n"
+    "      --uncertain  also list the facelets in doubt, with both colours, on\n"
+    "                   standard error.\n"
     "  rotix-cli --help | --version\n"
     "Wherever a cube is read, FILE may hold a cube file or a facelet string.\n"
     "Options take their value as --option VALUE or --option=VALUE.\n"
@@ -183,21 +206,78 @@ std::string CannotSolveReason(const Diagnosis& diagnosis, int language) {
 
 enum class SolverKind { Layers, Best, Short, Optimal };
 
-SolverKind ChosenSolver(const ParsedArguments& args) {
+// The solver chosen, and for the short one what --max-length and --time ask of it.
+struct SolverChoice {
+  SolverKind kind = SolverKind::Layers;
+  int maxLength = 0;        // 0: not given
+  long long millis = -1;    // -1: not given
+  int threads = 1;          // searches side by side for one cube
+};
+
+SolverChoice ChosenSolver(const ParsedArguments& args) {
   RefuseTogether(args, "--best", "--short");
+<<<<<<< HEAD
   PrepareOptimal(args);
   if (args.Has("--optimal")) return SolverKind::Optimal;
   if (args.Has("--best")) return SolverKind::Best;
   return args.Has("--short") ? SolverKind::Short : SolverKind::Layers;
+=======
+  SolverChoice choice;
+  if (args.Has("--best")) choice.kind = SolverKind::Best;
+  if (args.Has("--short")) choice.kind = SolverKind::Short;
+  for (std::string_view option : {"--max-length", "--time"}) {
+    if (args.Has(option) && choice.kind != SolverKind::Short) {
+      throw UsageError("option '" + std::string(option) + "' needs '--short'");
+    }
+  }
+  choice.maxLength = static_cast<int>(NumberOption(args, "--max-length", 0, 1, twophase::kLongestSearch));
+  choice.millis = NumberOption(args, "--time", -1, 0, 3'600'000);
+  return choice;
+}
+
+// With a time, the search starts from the default length so that there is always a
+// solution to print, and --max-length only ends it early.
+twophase::SolveOptions ShortOptions(const SolverChoice& choice) {
+  twophase::SolveOptions options;
+  options.threads = choice.threads;
+  if (choice.millis >= 0) {
+    options.maxLength = std::max(choice.maxLength, options.maxLength);
+    options.budget = std::chrono::milliseconds(choice.millis);
+    options.enough = choice.maxLength;
+  } else if (choice.maxLength > 0) {
+    options.maxLength = choice.maxLength;
+  }
+  return options;
+>>>>>>> main
 }
 
 struct SolveResult {
   bool solved;
   std::string text;  // the step text, or the reason when not solved
+  std::string note;  // a length asked for and not reached, for standard error
 };
+
+// The short solution as asked of a cube the diagnosis accepts; when the length asked for
+// is not reached, the shortest found and a note that says so.
+SolveResult SolveShort(const Cube& cube, const SolverChoice& choice) {
+  twophase::Solution solution = twophase::Solve(cube, ShortOptions(choice));
+  std::string note;
+  if (solution.status == twophase::SolveStatus::NoneWithinLength) {
+    solution = twophase::Solve(cube);
+    note = "no solution of at most " + std::to_string(choice.maxLength) +
+           " turns exists; printed one of " + std::to_string(solution.turns.size());
+  } else if (solution.status == twophase::SolveStatus::Solved && choice.maxLength > 0 &&
+             solution.turns.size() > static_cast<std::size_t>(choice.maxLength)) {
+    note = "no solution of at most " + std::to_string(choice.maxLength) + " turns found in " +
+           std::to_string(choice.millis) + " ms; printed one of " +
+           std::to_string(solution.turns.size());
+  }
+  return {true, solution.steps, note};
+}
 
 // Safe to call from several threads once the short solver's tables exist.
 // The diagnosis decides whether the cube can be solved; the solvers solve every cube it
+<<<<<<< HEAD
 // accepts. `label` names the cube in messages of a batch.
 SolveResult SolveWith(SolverKind kind, const Cube& cube, int language, const std::string& label = "") {
   const Diagnosis diagnosis = Diagnose(cube);
@@ -209,16 +289,23 @@ SolveResult SolveWith(SolverKind kind, const Cube& cube, int language, const std
       if (!run.solved) break;
       return {true, run.steps};
     }
+=======
+// accepts.
+SolveResult SolveWith(const SolverChoice& choice, const Cube& cube, int language) {
+  const Diagnosis diagnosis = Diagnose(cube);
+  if (!diagnosis.Solvable()) return {false, CannotSolveReason(diagnosis, language), {}};
+  switch (choice.kind) {
+>>>>>>> main
     case SolverKind::Best: {
       OrientationResult result = FindBestOrientation(cube);
       std::string line;
       for (int code : result.rotations) line += *WriteStep(RotationOfCode(code));
-      return {true, line + result.solution->GetSteps()};
+      return {true, line + result.solution->GetSteps(), {}};
     }
     case SolverKind::Short:
-      return {true, twophase::Solve(cube).steps};
+      return SolveShort(cube, choice);
     case SolverKind::Layers:
-      return {true, LayerSolver(cube).GetSteps()};
+      return {true, LayerSolver(cube).GetSteps(), {}};
   }
   return {};
 }
@@ -239,33 +326,48 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 }
 
 // "!" and the reason, or the solution, for one line of a batch.
+<<<<<<< HEAD
 SolveResult SolveBatchLine(std::string_view line, SolverKind kind, bool notation, int language,
                            const std::string& label) {
+=======
+SolveResult SolveBatchLine(std::string_view line, const SolverChoice& choice, bool notation,
+                           int language) {
+>>>>>>> main
   if (line.find_first_not_of(" \t\r") == std::string_view::npos) {
-    return {false, "! empty line: each line holds the facelet string of one cube"};
+    return {false, "! empty line: each line holds the facelet string of one cube", {}};
   }
   Cube cube;
   try {
     ParseFaceletString(line, cube);
   } catch (const FaceletError& error) {
-    return {false, std::string("! ") + error.what()};
+    return {false, std::string("! ") + error.what(), {}};
   }
+<<<<<<< HEAD
   SolveResult result = SolveWith(kind, cube, language, label);
   if (!result.solved) return {false, "! " + result.text};
   return {true, Written(result.text, notation)};
+=======
+  SolveResult result = SolveWith(choice, cube, language);
+  if (!result.solved) return {false, "! " + result.text, {}};
+  return {true, Written(result.text, notation), result.note};
+>>>>>>> main
 }
 
-int SolveBatch(const ParsedArguments& args, SolverKind kind, int language) {
+int SolveBatch(const ParsedArguments& args, const SolverChoice& choice, int language) {
   const std::string text = ReadInput(args.Operands()[0], kMaxBatchInput, "a batch of cubes");
   const std::vector<std::string_view> lines = SplitLines(text);
   const bool notation = args.Has("--notation");
-  if (kind == SolverKind::Short) twophase::PrepareTables();
+  if (choice.kind == SolverKind::Short) twophase::PrepareTables();
 
   std::vector<SolveResult> results(lines.size());
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
     for (std::size_t i; (i = next.fetch_add(1)) < lines.size();) {
+<<<<<<< HEAD
       results[i] = SolveBatchLine(lines[i], kind, notation, language, "line " + std::to_string(i + 1) + ": ");
+=======
+      results[i] = SolveBatchLine(lines[i], choice, notation, language);
+>>>>>>> main
     }
   };
   // The optimal search uses every core for each cube by itself.
@@ -279,10 +381,13 @@ int SolveBatch(const ParsedArguments& args, SolverKind kind, int language) {
   }
   bool allSolved = true;
   std::string out;
-  for (const SolveResult& result : results) {
-    allSolved = allSolved && result.solved;
-    out += result.text;
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    allSolved = allSolved && results[i].solved;
+    out += results[i].text;
     out += '\n';
+    if (!results[i].note.empty()) {
+      std::cerr << kProgram << ": line " << i + 1 << ": " << results[i].note << '\n';
+    }
   }
   std::cout << out;
   return allSolved ? 0 : 1;
@@ -290,14 +395,20 @@ int SolveBatch(const ParsedArguments& args, SolverKind kind, int language) {
 
 int Solve(const ParsedArguments& args) {
   const int language = ParseLanguage(args.Value("--lang", "en"));
-  const SolverKind kind = ChosenSolver(args);
+  SolverChoice choice = ChosenSolver(args);
   RefuseTogether(args, "--batch", "--describe");
   RefuseTogether(args, "--notation", "--describe");
-  if (args.Has("--batch")) return SolveBatch(args, kind, language);
+  if (args.Has("--batch")) return SolveBatch(args, choice, language);
 
   Cube cube = LoadCube(args.Operands()[0]);
-  const SolveResult result = SolveWith(kind, cube, language);
+  // One cube may have every core; plain --short stays one search, so that a cube always
+  // gets the same answer.
+  if (choice.maxLength > 0 || choice.millis >= 0) {
+    choice.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  }
+  const SolveResult result = SolveWith(choice, cube, language);
   if (!result.solved) throw Failure{result.text, 1};
+  if (!result.note.empty()) std::cerr << kProgram << ": " << result.note << '\n';
   const std::string& line = result.text;
 
   if (!args.Has("--describe")) {
@@ -317,7 +428,7 @@ int Solve(const ParsedArguments& args) {
 std::vector<Move> ReadMoves(const std::string& text) {
   const std::size_t first = text.find_first_not_of(" \t");
   try {
-    if (IsValidStepText(text) || (first != std::string::npos && text[first] == 'T')) {
+    if (first != std::string::npos && (IsValidStepText(text) || text[first] == 'T')) {
       return MovesFromSteps(text);
     }
     return ParseMoves(text);
@@ -336,26 +447,34 @@ int Apply(const ParsedArguments& args) {
 int Scramble(const ParsedArguments& args) {
   RefuseTogether(args, "--notation", "--facelets");
   RefuseTogether(args, "--random-state", "--twists");
-  const auto seed = static_cast<std::uint32_t>(
+  const auto firstSeed = static_cast<std::uint32_t>(
       NumberOption(args, "--seed", std::random_device{}(), 0, UINT32_MAX));
-  Cube cube;
-  std::string steps;
-  if (args.Has("--random-state")) {
-    twophase::RandomStateScramble scramble = twophase::RandomState(seed);
-    cube = scramble.cube;
-    steps = std::move(scramble.steps);
-  } else {
-    const int twists = static_cast<int>(NumberOption(args, "--twists", 25, 0, 1000000));
-    cube = ScrambledCube(seed, twists);
-    if (args.Has("--notation")) steps = ScrambleSteps(seed, twists);
+  const auto count = NumberOption(args, "--count", 1, 1, 1'000'000);
+  const int twists = static_cast<int>(NumberOption(args, "--twists", 25, 0, 1000000));
+  // A list is one line per scramble, which a cube file is not.
+  const bool facelets = args.Has("--facelets") || (args.Has("--count") && !args.Has("--notation"));
+  std::string out;
+  for (long long i = 0; i < count; ++i) {
+    const auto seed = static_cast<std::uint32_t>(firstSeed + static_cast<std::uint32_t>(i));
+    Cube cube;
+    std::string steps;
+    if (args.Has("--random-state")) {
+      twophase::RandomStateScramble scramble = twophase::RandomState(seed);
+      cube = scramble.cube;
+      steps = std::move(scramble.steps);
+    } else {
+      cube = ScrambledCube(seed, twists);
+      if (args.Has("--notation")) steps = ScrambleSteps(seed, twists);
+    }
+    if (args.Has("--notation")) {
+      out += StepsToNotation(steps) + '\n';
+    } else if (facelets) {
+      out += FormatFaceletString(cube) + '\n';
+    } else {
+      out += FormatCubeText(cube);
+    }
   }
-  if (args.Has("--notation")) {
-    std::cout << StepsToNotation(steps) << '\n';
-  } else if (args.Has("--facelets")) {
-    std::cout << FormatFaceletString(cube) << '\n';
-  } else {
-    std::cout << FormatCubeText(cube);
-  }
+  std::cout << out;
   return 0;
 }
 
@@ -423,18 +542,21 @@ const std::vector<CommandSpec>& Commands() {
         {"--batch", ""},
         {"--notation", ""},
         {"--describe", ""},
-        {"--lang", "LANG"}},
+        {"--lang", "LANG"},
+        {"--max-length", "N"},
+        {"--time", "MS"}},
        {"FILE"},
        Solve},
       {"apply", {{"--facelets", ""}}, {"FILE", "MOVES"}, Apply},
       {"scramble",
        {{"--seed", "N"}, {"--twists", "K"}, {"--random-state", ""}, {"--notation", ""},
-        {"--facelets", ""}},
+        {"--facelets", ""}, {"--count", "C"}},
        {},
        Scramble},
       {"check", {{"--lang", "LANG"}}, {"FILE"}, Check},
       {"facelets", {}, {"FILE"}, Facelets},
       {"render", {{"--size", "N"}, {"--drag", "A,B", true}}, {"FILE", "OUT.png"}, Render},
+      ScanCommand(),
   };
   return commands;
 }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "lang/MovesTexts.h"
+#include "lang/NotationTexts.h"
 #include "notation/Notation.h"
 #include "platform/qt/WindowText.h"
 
@@ -64,14 +65,11 @@ void MovesDialog::OKButtonClick() {
   try {
     moves_ = ParseMoves(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
   } catch (const NotationError& error) {
-    const QString found = ToQString(error.GetFound());
-    ErrorLabel->setText(ToQString(TextFor(MovesTexts(), "ReadError", languageCode_))
-                            .arg(error.GetColumn())
-                            .arg(found));
-    // Everything before the refused character is ASCII, so the column is also the place
-    // in the edit's text.
+    ErrorLabel->setText(ToQString(NotationMessage(error.Kind(), languageCode_, error.GetLine(),
+                                                  error.GetColumn(), error.GetFound(),
+                                                  error.GetOther())));
     MovesEdit->setFocus();
-    MovesEdit->setSelection(error.GetColumn() - 1, found.size());
+    MovesEdit->setSelection(error.Place().offset, error.Place().length);
     return;
   }
   if (moves_.empty()) {

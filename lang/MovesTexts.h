@@ -5,6 +5,6 @@
 
 #include "lang/TextTable.h"
 
-// Rows: Title, Prompt, OKButton, CancelButton, ReadError ("%1" the column, "%2" what stands
-// there), Empty (nothing to play).
+// Rows: Title, Prompt, OKButton, CancelButton, Empty (nothing to play). Why a text is
+// refused is in lang/NotationTexts.
 std::span<const TextRow> MovesTexts();

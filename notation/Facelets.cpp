@@ -11,8 +11,9 @@ constexpr int kFacelets = 54;
 constexpr std::string_view kFaceLetters = "URFDLB";
 // The model side position of each face of the string, in string order.
 constexpr std::array<int, 6> kFacePositions = {Top, Right, Front, Bottom, Left, Back};
-// The letter of each model side position.
-constexpr std::string_view kPositionLetters = "UDLFRB";
+// The letter of each colour code, which is also the model side position where the factory
+// cube has that colour.
+constexpr std::string_view kColorLetters = "UDLFRB";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -44,9 +45,6 @@ std::string FormatFaceletString(const Cube& cube) {
   if (!IsColorArrangement(centres)) {
     throw FaceletError("the centres of the cube are not six different colours", "centre-colours");
   }
-  std::array<char, 6> letterOfColor{};
-  for (int p = 0; p < 6; ++p) letterOfColor[centres[p]] = kPositionLetters[p];
-
   std::string text;
   text.reserve(kFacelets);
   for (int position : kFacePositions) {
@@ -58,7 +56,7 @@ std::string FormatFaceletString(const Cube& cube) {
                                " has a colour that no centre has",
                            "facelet-colour", facelet, side);
       }
-      text += letterOfColor[color];
+      text += kColorLetters[color];
     }
   }
   return text;
@@ -107,7 +105,7 @@ void ParseFaceletString(std::string_view text, Cube& cube) {
     centreSeen[centre] = true;
   }
 
-  // A letter's factory colour is the position of its face.
+  // A letter's colour is the position of its face in the factory cube.
   for (int face = 0; face < 6; ++face) {
     for (int f = 0; f < 9; ++f) {
       cube.GetSide(kFacePositions[face]).SetFacelet(f, kFacePositions[faces[9 * face + f]]);

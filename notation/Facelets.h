@@ -1,8 +1,11 @@
 // Facelet strings: the 54-letter form of a cube that other cube tools read and write.
 //
 // Faces in the order U R F D L B (Top, Right, Front, Bottom, Left, Back), each face's nine
-// facelets in the reading order of the cube file; each letter names the face whose centre
-// has that facelet's colour. The solved cube is
+// facelets in the reading order of the cube file. A letter names a colour by the side where
+// that colour stands in the factory cube, which is how the colour codes are numbered:
+// U white (0), D yellow (1), L red (2), F blue (3), R orange (4), B green (5). The letters do
+// not depend on where the centres stand now, so a cube turned as a whole writes centres
+// other than U R F D L B and reads back turned. The solved cube is
 // "UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB".
 #pragma once
 
@@ -34,14 +37,12 @@ class FaceletError : public std::runtime_error {
   std::string second_;
 };
 
-// Letters name faces, so the letters of a cube whose centres are in other places than the
-// factory's (after a whole-cube turn, or with another colour arrangement) follow its centres:
-// reading the result back gives the factory colours. Throws FaceletError unless the centres
-// are six different colours 0..5 and every facelet has one of them.
+// Each facelet's letter is that of its colour code. Throws FaceletError unless the centres
+// are six different colours and every facelet has one of them.
 std::string FormatFaceletString(const Cube& cube);
 
-// Gives each face letter its factory colour (U white, D yellow, L red, F blue, R orange,
-// B green). Blanks around the string are ignored. The whole string is checked first: 54
+// Gives each facelet the colour its letter names, so the cube comes back turned as it was
+// written. Blanks around the string are ignored. The whole string is checked first: 54
 // letters from URFDLB, nine of each, six different centre letters; otherwise throws
 // FaceletError and leaves the cube as it was.
 void ParseFaceletString(std::string_view text, Cube& cube);

@@ -44,7 +44,8 @@ std::vector<Move> MovesFromSteps(std::string_view steps) {
       const int column = static_cast<int>(i) + 1;
       throw NotationError("cannot read the steps at column " + std::to_string(column) + ": '" +
                               std::string(step) + "'",
-                          column, std::string(step));
+                          "step", {0, column, column - 1, static_cast<int>(step.size())},
+                          std::string(step));
     }
     moves.push_back(*move);
   }

@@ -4,7 +4,7 @@
 #        deps.sh test      (also the tests, the benchmarks and the install check)
 set -euo pipefail
 program=(build-essential cmake pkg-config qt6-base-dev libgl-dev qt6-translations-l10n x11-utils
-         fonts-dejavu-core)
+         fonts-dejavu-core libpng-dev libjpeg-dev)
 test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick xclip
       libx11-dev desktop-file-utils hyperfine rubiks)
 case "${1:-test}" in

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <mutex>
+#include <thread>
 
 #include "twophase/Pruning.h"
 
@@ -12,6 +15,37 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kDirectPhase2Slack = 2;
+// While the first solution of the default length is looked for, phase 2 is not searched
+// deeper than this: a phase 1 solution that leaves more is rarely worth the long phase 2
+// search, and a deeper phase 1 soon turns up one that leaves less. Measured over 10,000
+// random-state cubes (bench/twophase_bench BM_FirstSolutionTail), 12 gives the shortest
+// tail. Shorter searches keep phase 2 whole, so that they find what exists.
+constexpr int kLongestPhase2 = 12;
+constexpr int kCappedFrom = 21;
+
+// The two phase 1 tables looked up most, without the symmetry reduction: one read per
+// entry instead of three dependent ones, for 1 MB more.
+struct FullPhase1Tables {
+  NibbleTable twistSlice{static_cast<std::size_t>(kTwistCount) * kSliceCount};
+  NibbleTable flipSlice{static_cast<std::size_t>(kFlipCount) * kSliceCount};
+};
+
+const FullPhase1Tables& GetFullPhase1Tables() {
+  static const FullPhase1Tables tables = [] {
+    const PruningTables& prune = GetPruningTables();
+    FullPhase1Tables full;
+    for (int slice = 0; slice < kSliceCount; ++slice) {
+      for (int twist = 0; twist < kTwistCount; ++twist) {
+        full.twistSlice.Set(static_cast<std::size_t>(twist) * kSliceCount + slice, prune.TwistSlice(twist, slice));
+      }
+      for (int flip = 0; flip < kFlipCount; ++flip) {
+        full.flipSlice.Set(static_cast<std::size_t>(flip) * kSliceCount + slice, prune.FlipSlice(flip, slice));
+      }
+    }
+    return full;
+  }();
+  return tables;
+}
 
 constexpr std::array<int, 6> kOpposite = {1, 0, 4, 5, 2, 3};
 
@@ -60,80 +94,98 @@ std::vector<Variant> MakeVariants(const Cube& cube, const CubieCube& cubie) {
   return variants;
 }
 
+// What the searches of one Solve share when several run side by side.
+struct SharedSearch {
+  explicit SharedSearch(int longestWanted) : longest(longestWanted) {}
+
+  std::atomic<int> longest;  // the longest solution still wanted
+  std::atomic<bool> found{false};
+  std::atomic<bool> stop{false};
+  std::mutex mutex;  // guards best
+  std::vector<FaceTurn> best;
+};
+
 class Searcher {
  public:
-  Searcher(const Cube& cube, const CubieCube& cubie, const SolveOptions& options)
+  // Searches the variants first, first + stride, ...
+  Searcher(const std::vector<Variant>& variants, std::size_t first, std::size_t stride,
+           const SolveOptions& options, SharedSearch& shared, Clock::time_point start)
       : moves_(GetMoveTables()),
         prune_(GetPruningTables()),
-        variants_(MakeVariants(cube, cubie)),
-        longest_(std::clamp(options.maxLength, 0, kLongestSearch)),
+        full_(GetFullPhase1Tables()),
+        variants_(variants),
+        first_(first),
+        stride_(stride),
         budget_(options.budget),
-        start_(Clock::now()) {}
+        enough_(options.enough),
+        start_(start),
+        shared_(shared) {}
 
   // Phase 1 depth by depth, each depth over all variants, so that the shortest phase 1
   // solutions of every variant are tried first.
-  bool Run() {
-    for (int depth = 0; depth <= longest_ && !stop_; ++depth) {
-      for (const Variant& v : variants_) {
+  void Run() {
+    for (int depth = 0; depth <= Longest() && !Stopped(); ++depth) {
+      for (std::size_t i = first_; i < variants_.size(); i += stride_) {
+        const Variant& v = variants_[i];
         variant_ = &v;
         if (prune_.Phase1(v.twist, v.flip, v.slice) > depth) continue;
         cubies_[0] = v.start;
         valid_ = 0;
         Phase1(v.twist, v.flip, v.slice, 0, depth, -1);
-        if (stop_ || depth > longest_) break;
+        if (Stopped() || depth > Longest()) break;
       }
     }
-    return found_;
   }
 
-  const std::vector<FaceTurn>& Best() const { return best_; }
-
  private:
+  int Longest() const { return shared_.longest.load(std::memory_order_relaxed); }
+  bool Stopped() const { return shared_.stop.load(std::memory_order_relaxed); }
+
   void CheckClock() {
-    if (budget_.count() > 0 && found_ && ++nodes_ % 1024 == 0 && Clock::now() - start_ >= budget_) {
-      stop_ = true;
+    if (budget_.count() > 0 && ++nodes_ % 1024 == 0 && shared_.found.load(std::memory_order_relaxed) &&
+        Clock::now() - start_ >= budget_) {
+      shared_.stop = true;
     }
   }
 
-  // True when the search should end. Children are looked at in two rounds: the first
-  // works out where their pruning entries are and asks for them, the second reads them;
-  // the tables are larger than the processor's nearer caches, and waiting for one entry
-  // at a time would dominate.
+  // True when the search should end.
   bool Phase1(int twist, int flip, int slice, int k, int left, int lastFace) {
     if (left == 0) return Phase2Start(k);
     CheckClock();
-    if (stop_) return true;
+    if (Stopped()) return true;
     if (left == 1) return Phase1LastMove(twist, flip, slice, k, lastFace);
+    // The children that pass all three bounds. The phase 1 tables are small enough for the
+    // processor's caches, so each child stops at the first bound it fails.
     struct Child {
       int move, twist, flip, slice;
-      std::size_t twistSliceAt, flipSliceAt, flipTwistAt;
     };
     std::array<Child, kMoveCount> children;
     int count = 0;
     for (int m = 0; m < kMoveCount; ++m) {
       if (!Follows(m / 3, lastFace)) continue;
       Child& c = children[count++];
-      c.move = m;
-      c.twist = moves_.twist(twist, m);
-      c.flip = moves_.flip(flip, m);
-      c.slice = moves_.slice(slice, m);
-      c.twistSliceAt = prune_.TwistSliceAt(c.twist, c.slice);
-      c.flipSliceAt = prune_.FlipSliceAt(c.flip, c.slice);
-      c.flipTwistAt = prune_.FlipTwistAt(c.flip, c.twist);
-      prune_.twistSlice.Prefetch(c.twistSliceAt);
-      prune_.flipSlice.Prefetch(c.flipSliceAt);
-      prune_.flipTwist.Prefetch(c.flipTwistAt);
+      c = {m, moves_.twist(twist, m), moves_.flip(flip, m),
+           moves_.slice(slice, m)};
+      full_.twistSlice.Prefetch(static_cast<std::size_t>(c.twist) * kSliceCount + c.slice);
+      full_.flipSlice.Prefetch(static_cast<std::size_t>(c.flip) * kSliceCount + c.slice);
     }
+    int kept = 0;
     for (int i = 0; i < count; ++i) {
       const Child& c = children[i];
-      if (prune_.twistSlice.Get(c.twistSliceAt) >= left || prune_.flipSlice.Get(c.flipSliceAt) >= left ||
-          prune_.flipTwist.Get(c.flipTwistAt) >= left) {
+      if (full_.twistSlice.Get(static_cast<std::size_t>(c.twist) * kSliceCount + c.slice) >= left ||
+          full_.flipSlice.Get(static_cast<std::size_t>(c.flip) * kSliceCount + c.slice) >= left ||
+          prune_.FlipTwist(c.flip, c.twist) >= left) {
         continue;
       }
+      children[kept++] = c;
+    }
+    count = kept;
+    for (int i = 0; i < count; ++i) {
+      const Child& c = children[i];
       path1_[k] = c.move;
       valid_ = std::min(valid_, k);
       if (Phase1(c.twist, c.flip, c.slice, k + 1, left - 1, c.move / 3)) return true;
-      if (k + left > longest_) return false;  // a shorter solution has turned up
+      if (k + left > Longest()) return false;  // a shorter solution has turned up
     }
     return false;
   }
@@ -150,7 +202,7 @@ class Searcher {
       path1_[k] = m;
       valid_ = std::min(valid_, k);
       if (Phase2Start(k + 1)) return true;
-      if (k + 1 > longest_) return false;  // a shorter solution has turned up
+      if (k + 1 > Longest()) return false;  // a shorter solution has turned up
     }
     return false;
   }
@@ -170,14 +222,16 @@ class Searcher {
     // Without time to improve, a phase 2 close to the length allowed will do: one search to
     // the full depth costs less than deepening step by step when none exists. Far below
     // the length, deepening keeps short scrambles short.
-    const int allowed = longest_ - length1;
+    const int longest = Longest();
+    const int allowed = longest >= kCappedFrom ? std::min(longest - length1, kLongestPhase2)
+                                               : longest - length1;
     const bool direct = budget_.count() == 0 && allowed - fewest <= kDirectPhase2Slack;
     for (int length2 = direct ? allowed : fewest; length2 <= allowed; ++length2) {
       if (Phase2(corners, edges, slice, cornerComb, edgeComb, 0, length2, lastFace)) {
         Record(length1, found2_);
-        return stop_;
+        return Stopped();
       }
-      if (stop_) return true;
+      if (Stopped()) return true;
     }
     return false;
   }
@@ -189,7 +243,7 @@ class Searcher {
     }
     if (left == 0) return false;
     CheckClock();
-    if (stop_) return false;
+    if (Stopped()) return false;
     if (left == 1) {
       for (int i = 0; i < kPhase2MoveCount; ++i) {
         const int m = kPhase2Moves[i];
@@ -240,23 +294,30 @@ class Searcher {
   }
 
   void Record(int length1, int length2) {
+    const int length = length1 + length2;
     std::vector<FaceTurn> turns;
     for (int i = 0; i < length1; ++i) turns.push_back(Turn(path1_[i]));
     for (int i = 0; i < length2; ++i) turns.push_back(Turn(path2_[i]));
-    best_ = variant_->inverse ? InverseTurns(turns) : turns;
-    found_ = true;
-    longest_ = length1 + length2 - 1;
-    if (budget_.count() == 0) stop_ = true;
+    const std::lock_guard lock(shared_.mutex);
+    if (length > Longest()) return;  // another search found one as short meanwhile
+    shared_.best = variant_->inverse ? InverseTurns(turns) : turns;
+    shared_.found = true;
+    shared_.longest = length - 1;
+    if (budget_.count() == 0 || length <= enough_) shared_.stop = true;
   }
 
   FaceTurn Turn(int move) const { return {variant_->originalSide[move / 3], move % 3 + 1}; }
 
   const MoveTables& moves_;
   const PruningTables& prune_;
-  const std::vector<Variant> variants_;
-  int longest_;
+  const FullPhase1Tables& full_;
+  const std::vector<Variant>& variants_;
+  const std::size_t first_;
+  const std::size_t stride_;
   const std::chrono::microseconds budget_;
+  const int enough_;
   const Clock::time_point start_;
+  SharedSearch& shared_;
 
   const Variant* variant_ = nullptr;
   std::array<int, kLongestSearch + 1> path1_{};
@@ -267,14 +328,11 @@ class Searcher {
   int found2_ = 0;  // length of the phase 2 solution just found
   const int solvedSlice_ = SolvedSliceCoord();
   long nodes_ = 0;
-  bool found_ = false;
-  bool stop_ = false;
-  std::vector<FaceTurn> best_;
 };
 
 }  // namespace
 
-void PrepareTables() { GetPruningTables(); }
+void PrepareTables() { GetFullPhase1Tables(); }
 
 Solution Solve(const Cube& cube, const SolveOptions& options) {
   Solution solution;
@@ -285,12 +343,23 @@ Solution Solve(const Cube& cube, const SolveOptions& options) {
     return solution;
   }
   if (cubie == CubieCube{}) return solution;
-  Searcher searcher(cube, cubie, options);
-  if (!searcher.Run()) {
+  PrepareTables();  // before the clock starts
+  const std::vector<Variant> variants = MakeVariants(cube, cubie);
+  const std::size_t searches = std::clamp<std::size_t>(options.threads, 1, variants.size());
+  SharedSearch shared(std::clamp(options.maxLength, 0, kLongestSearch));
+  const Clock::time_point start = Clock::now();
+  {
+    std::vector<std::jthread> others;
+    for (std::size_t i = 1; i < searches; ++i) {
+      others.emplace_back([&, i] { Searcher(variants, i, searches, options, shared, start).Run(); });
+    }
+    Searcher(variants, 0, searches, options, shared, start).Run();
+  }
+  if (!shared.found) {
     solution.status = SolveStatus::NoneWithinLength;
     return solution;
   }
-  solution.turns = searcher.Best();
+  solution.turns = std::move(shared.best);
   solution.steps = ToStepText(solution.turns);
   return solution;
 }

@@ -27,6 +27,13 @@ struct SolveOptions {
   // Zero or less: return the first solution within maxLength. Otherwise keep looking for
   // shorter ones until the time has run out; the first solution is always waited for.
   std::chrono::microseconds budget{0};
+  // With a budget: stop as soon as a solution of at most this many turns turns up, before
+  // the time has run out; 0 uses all the time.
+  int enough = 0;
+  // Searches side by side, each over part of the cube seen along the three axes and
+  // inverted. With more than one, which of several solutions of a length comes out
+  // depends on timing; with one, the same cube always gets the same solution.
+  int threads = 1;
 };
 
 inline constexpr int kLongestSearch = 30;

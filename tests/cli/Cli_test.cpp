@@ -243,8 +243,13 @@ TEST_F(CliTest, WrongUsesGiveOneLineReasonAndExitTwo) {
       {"apply " + cube, "missing MOVES"},
       {"apply " + cube + " T6+", "cannot read the steps at column 1: 'T6+'"},
       {"apply " + cube + " T0+T6+", "cannot read the steps at column 4: 'T6+'"},
-      {"apply " + cube + " \"R U Q\"", "cannot read the moves at column 5: 'Q'"},
-      {"apply " + cube + " \"(R U\"", "cannot read the moves at column 1: '('"},
+      {"apply " + cube + " \"R U Q\"", "cannot read the moves at column 5: unexpected 'Q'"},
+      {"apply " + cube + " \"(R U\"", "cannot read the moves at column 1: '(' has no ')' to close it"},
+      {"solve --max-length 20 -", "option '--max-length' needs '--short'"},
+      {"solve --batch --best --time 5 -", "option '--time' needs '--short'"},
+      {"solve --short --max-length 31 -", "option '--max-length' needs a whole number from 1 to 30, not '31'"},
+      {"solve --short --time -1 -", "option '--time' needs a whole number from 0 to 3600000, not '-1'"},
+      {"scramble --count 0", "option '--count' needs a whole number from 1 to 1000000, not '0'"},
       {"apply --facelets=yes " + cube + " R", "option '--facelets' takes no value"},
       {"solve --short --best -", "options '--best' and '--short' cannot be used together"},
       {"solve --batch --describe -", "options '--batch' and '--describe' cannot be used together"},
@@ -489,7 +494,11 @@ TEST_F(CliTest, SolveNotationIsTheSameSolutionAndSolvesTheCube) {
       ASSERT_EQ(notation.code, 0) << form << notation.err;
       EXPECT_EQ(notation.out, StepsToNotation(FirstLine(steps.out)) + "\n") << form;
       Result applied = Run("apply --facelets " + file + " \"" + FirstLine(notation.out) + "\"");
-      EXPECT_EQ(applied.out, std::string(kSolvedFacelets) + "\n") << form << seed;
+      // Solutions that turn the whole cube leave it solved but turned, with its centres'
+      // letters where they stand.
+      Cube after;
+      ParseFaceletString(applied.out, after);
+      EXPECT_TRUE(after.IsSolved()) << form << seed << ": " << applied.out;
     }
   }
   EXPECT_EQ(Run("solve --notation " + WriteCube("solved.cub", Cube())).out, "\n");
@@ -612,6 +621,94 @@ TEST_F(CliTest, ScrambleNotationAndFaceletsDescribeTheScrambledCube) {
     EXPECT_EQ(Run("scramble --facelets " + options).out, FormatFaceletString(parsed) + "\n");
   }
   EXPECT_EQ(Run("scramble --notation --twists 0").out, "\n");
+}
+
+
+// --max-length and --time steer the short solver: every answer solves its cube and keeps
+// the bound asked for, or says on standard error that it could not and still answers.
+TEST_F(CliTest, ShortSolverKeepsTheBoundsItIsGiven) {
+  // Eight turns from solved: U' D F' B L R' U' D.
+  const std::string eight = "FFFFUFFFFUUUURUUUURRRRFRRRRBBBBDBBBBDDDDLDDDDLLLLBLLLL";
+  const auto solves = [](const std::string& facelets, const std::string& line) {
+    Cube cube;
+    ParseFaceletString(facelets, cube);
+    ApplyMoves(cube, ParseMoves(line));
+    return cube.IsSolved();
+  };
+  const struct {
+    std::string options;
+    std::size_t longest;
+    std::string note;
+  } cases[] = {
+      {"--max-length 8", 8, ""},
+      {"--max-length 30", 30, ""},
+      {"--time 5000 --max-length 8", 8, ""},  // ends as soon as it has one that short
+      {"--max-length 7", 21,
+       "rotix-cli: no solution of at most 7 turns exists; printed one of "},
+      {"--time 0 --max-length 5", 21,
+       "rotix-cli: no solution of at most 5 turns found in 0 ms; printed one of "},
+  };
+  for (const auto& c : cases) {
+    Result r = Run("solve --short --notation " + c.options + " -", eight + "\n");
+    EXPECT_EQ(r.code, 0) << c.options;
+    const std::string line = FirstLine(r.out);
+    EXPECT_TRUE(solves(eight, line)) << c.options << ": " << line;
+    EXPECT_LE(ParseMoves(line).size(), c.longest) << c.options << ": " << line;
+    if (c.note.empty()) {
+      EXPECT_EQ(r.err, "") << c.options;
+    } else {
+      EXPECT_EQ(r.err, c.note + std::to_string(ParseMoves(line).size()) + "\n") << c.options;
+    }
+  }
+
+  // Random-state cubes: 20 turns or fewer when asked, 21 or fewer in any time.
+  const std::string cubes = Run("scramble --random-state --seed 40 --count 3").out;
+  const std::string file = Write("cubes.txt", cubes);
+  for (const std::string options : {"--max-length 20", "--time 1", "--time 30 --max-length 19"}) {
+    Result r = Run("solve --batch --short --notation " + options + " " + file);
+    EXPECT_EQ(r.code, 0) << options << r.err;
+    const std::vector<std::string> lines = Lines(r.out), inputs = Lines(cubes);
+    ASSERT_EQ(lines.size(), 3u) << options;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_TRUE(solves(inputs[i], lines[i])) << options << ": " << lines[i];
+      const std::size_t length = ParseMoves(lines[i]).size();
+      EXPECT_LE(length, options == "--max-length 20" ? 20u : 21u) << options;
+      // A length not reached in the time is said per line.
+      const std::string note = "rotix-cli: line " + std::to_string(i + 1) + ": no solution";
+      EXPECT_EQ(r.err.find(note) != std::string::npos, options.ends_with("19") && length > 19)
+          << options << r.err;
+    }
+  }
+}
+
+TEST_F(CliTest, ScrambleListsRepeatForASeed) {
+  for (const std::string kind : {"--random-state ", ""}) {
+    const std::string list = Run("scramble " + kind + "--seed 70 --count 3").out;
+    EXPECT_EQ(Run("scramble " + kind + "--count=3 --seed 70").out, list) << kind;
+    const std::vector<std::string> lines = Lines(list);
+    ASSERT_EQ(lines.size(), 3u) << kind;
+    const std::vector<std::string> moves = Lines(Run("scramble " + kind + "--seed 70 --count 3 --notation").out);
+    ASSERT_EQ(moves.size(), 3u) << kind;
+    for (int i = 0; i < 3; ++i) {
+      const std::string seed = std::to_string(70 + i);
+      EXPECT_EQ(lines[i] + "\n", Run("scramble " + kind + "--facelets --seed " + seed).out) << kind;
+      EXPECT_EQ(moves[i] + "\n", Run("scramble " + kind + "--notation --seed " + seed).out) << kind;
+    }
+  }
+}
+
+// Every notation form reaches the command line; a refusal says why and where.
+TEST_F(CliTest, ApplyReadsEveryNotationForm) {
+  const std::string solved = WriteCube("solved.cub", Cube());
+  const std::string plain = Run("apply " + solved + " \"R U R' U' R U R'\"").out;
+  EXPECT_EQ(Run("apply " + solved + " \"[R, U] // a commutator\n[R: U] /* and a conjugate */\"").out,
+            plain);
+  EXPECT_EQ(Run("apply " + solved + " \"(U R U' R')' . ([R: U])\"").out, plain);
+  Result wrong = Run("apply " + solved + " \"R\n[U]\"");
+  EXPECT_EQ(wrong.code, 2);
+  EXPECT_EQ(FirstLine(wrong.err),
+            "rotix-cli: cannot read the moves at line 2, column 1: '[' needs two parts, as in "
+            "[A, B] or [A: B]");
 }
 
 }  // namespace

@@ -30,10 +30,19 @@ void TestMovesDialog::faultShowsItsColumnSelectsItAndKeepsTheDialogOpen_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("message");
   QTest::addColumn<int>("selected");
-  QTest::newRow("English") << kEnglishCode << "R U Q" << "cannot read the moves at column 5: 'Q'" << 4;
-  QTest::newRow("Dutch") << kDutchCode << "RUR'U'é" << "Kan de zetten niet lezen bij kolom 7: 'é'" << 6;
+  QTest::addColumn<int>("length");
+  QTest::newRow("English") << kEnglishCode << "R U Q"
+                           << "cannot read the moves at column 5: unexpected 'Q'" << 4 << 1;
+  QTest::newRow("Dutch") << kDutchCode << "RUR'U'é"
+                         << "Kan de zetten niet lezen bij kolom 7: onverwachte 'é'" << 6 << 1;
   QTest::newRow("unclosed group") << kFrenchCode << "R (U R"
-                                  << "Impossible de lire les mouvements à la colonne 3 : '('" << 2;
+                                  << "Impossible de lire les mouvements à la colonne 3 : '(' "
+                                     "n'est pas fermé par ')'"
+                                  << 2 << 1;
+  QTest::newRow("one part, after a comment") << kItalianCode << "/* è */ [R U]"
+                                  << "Impossibile leggere le mosse alla colonna 9: '[' richiede "
+                                     "due parti, come [A, B] o [A: B]"
+                                  << 8 << 5;
 }
 
 void TestMovesDialog::faultShowsItsColumnSelectsItAndKeepsTheDialogOpen() {
@@ -41,6 +50,7 @@ void TestMovesDialog::faultShowsItsColumnSelectsItAndKeepsTheDialogOpen() {
   QFETCH(QString, text);
   QFETCH(QString, message);
   QFETCH(int, selected);
+  QFETCH(int, length);
   MovesDialog form(nullptr);
   form.ApplyLanguage(code);
   form.show();
@@ -50,7 +60,7 @@ void TestMovesDialog::faultShowsItsColumnSelectsItAndKeepsTheDialogOpen() {
   QCOMPARE(form.result(), int(QDialog::Rejected));
   QCOMPARE(form.ErrorLabel->text(), message);
   QCOMPARE(form.MovesEdit->selectionStart(), selected);
-  QCOMPARE(form.MovesEdit->selectedText().size(), 1);
+  QCOMPARE(form.MovesEdit->selectedText().size(), length);
   // Typing again takes the message away.
   QTest::keyClick(form.MovesEdit, Qt::Key_Backspace);
   QVERIFY(form.ErrorLabel->text().isEmpty());

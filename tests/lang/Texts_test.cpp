@@ -10,6 +10,7 @@
 #include "lang/FaceletTexts.h"
 #include "lang/MainTexts.h"
 #include "lang/MovesTexts.h"
+#include "lang/NotationTexts.h"
 #include "lang/StepTexts.h"
 
 namespace {
@@ -45,7 +46,10 @@ const TableCase kTables[] = {
     {"SpeedTexts", SpeedTexts, {"Title", "slowLabel", "fastLabel"}},
     {"FaceletTexts", FaceletTexts,
      {"length", "letter", "count", "centres", "centre-colours", "facelet-colour"}},
-    {"MovesTexts", MovesTexts, {"Title", "Prompt", "OKButton", "CancelButton", "ReadError", "Empty"}},
+    {"MovesTexts", MovesTexts, {"Title", "Prompt", "OKButton", "CancelButton", "Empty"}},
+    {"NotationTexts", NotationTexts,
+     {"Message", "Column", "LineColumn", "character", "unclosed", "unopened", "mismatched",
+      "one-part", "count", "limit"}},
     {"AboutTexts",
      AboutTexts,
      {"Title", "Version", "spacer", "latestVersionLabel", "Comments", "websiteLink", "FrenchTranslationLabel",

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "model/Scramble.h"
@@ -68,32 +69,46 @@ TEST(FaceletString, RandomCubesRoundTrip) {
   }
 }
 
-// A cube turned as a whole has its centres elsewhere: its letters follow the centres, and
-// reading them gives the same cube in the factory colours.
-TEST(FaceletString, TurnedCubeIsWrittenByItsCentres) {
-  for (std::uint32_t seed = 1; seed <= 100; ++seed) {
-    Cube cube = ScrambledCube(seed);
-    cube.RotateCube(seed % 2 == 0 ? 0 : 4);
-    cube.RotateCube(2);
-    const std::string text = FormatFaceletString(cube);
-    for (int face = 0; face < 6; ++face) EXPECT_EQ(text[9 * face + 4], kSolved[9 * face]);
+// Letters name colours, not the sides where the centres stand now: after rotations, slices
+// and wide moves the centres show other letters. Worked out by hand from the solved cube.
+TEST(FaceletString, CentresThatMovedShowTheirOwnLetters) {
+  struct Case {
+    const char* moves;
+    const char* facelets;
+  };
+  const Case kCases[] = {
+      {"x", "FFFFFFFFFRRRRRRRRRDDDDDDDDDBBBBBBBBBLLLLLLLLLUUUUUUUUU"},
+      {"y2", "UUUUUUUUULLLLLLLLLBBBBBBBBBDDDDDDDDDRRRRRRRRRFFFFFFFFF"},
+      {"M", "UBUUBUUBURRRRRRRRRFUFFUFFUFDFDDFDDFDLLLLLLLLLBDBBDBBDB"},
+      {"Rw", "UFFUFFUFFRRRRRRRRRFDDFDDFDDDBBDBBDBBLLLLLLLLLUUBUUBUUB"},
+      {"S'", "UUURRRUUURDRRDRRDRFFFFFFFFFDDDLLLDDDLULLULLULBBBBBBBBB"},
+  };
+  for (const Case& c : kCases) {
+    const Cube cube = After(c.moves);
+    EXPECT_EQ(FormatFaceletString(cube), c.facelets) << c.moves;
     Cube read;
-    ParseFaceletString(text, read);
-    for (int side = 0; side < 6; ++side) {
-      for (int f = 0; f < 9; ++f) {
-        const int original = cube.GetSide(side).GetFacelet(f);
-        EXPECT_EQ(read.GetSide(side).GetFacelet(f), cube.FindSideByColor(original));
-      }
-    }
+    ParseFaceletString(c.facelets, read);
+    EXPECT_TRUE(read == cube) << c.moves;
   }
 }
 
-TEST(FaceletString, LettersGiveFactoryColoursWhereverTheCentresAre) {
-  Cube read;
-  ParseFaceletString("FFFFFFFFFRRRRRRRRRDDDDDDDDDBBBBBBBBBLLLLLLLLLUUUUUUUUU", read);
-  Cube turned;
-  turned.RotateCube(0);
-  EXPECT_TRUE(read == turned);
+// Write, read, write after random sequences of every move kind, rotations and slices
+// included: the cube comes back turned as it was, every facelet in place.
+TEST(FaceletString, CubesTurnedAnyWayRoundTrip) {
+  std::mt19937 random(19);
+  for (int round = 0; round < 400; ++round) {
+    Cube cube;
+    const int length = 1 + static_cast<int>(random() % 30);
+    for (int i = 0; i < length; ++i) {
+      ApplyMove(cube, {static_cast<MoveKind>(random() % kMoveKindCount),
+                       static_cast<int>(random() % 3) + 1});
+    }
+    const std::string text = FormatFaceletString(cube);
+    Cube read = ScrambledCube(static_cast<std::uint32_t>(round));
+    ParseFaceletString(text, read);
+    ASSERT_TRUE(read == cube) << text;
+    ASSERT_EQ(FormatFaceletString(read), text);
+  }
 }
 
 TEST(FaceletString, BlanksAroundAreIgnored) {

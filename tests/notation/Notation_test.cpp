@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "lang/Language.h"
+#include "lang/NotationTexts.h"
 #include "model/Scramble.h"
 #include "model/Move.h"
 #include "solver/LayerSolver.h"
@@ -143,59 +145,141 @@ TEST(ParseMoves, ReadsEveryFormAndWritesItBackPlainly) {
       {"((R U)2 F)2", "R U R U F R U R U F"},
       {"(R)12", "R R R R R R R R R R R R"},
       {"( R2 )1 U", "R2 U"},
+      // Inverted groups, commutators and conjugates, nested; writing stays plain moves.
+      {"(R U)'", "U' R'"},
+      {"(R U2 x)2'", "x' U2 R' x' U2 R'"},
+      {"(R U')3'", "U R' U R' U R'"},
+      {"[R, U]", "R U R' U'"},
+      {"[R: U]", "R U R'"},
+      {"[R U: [R', D]]", "R U R' D R D' U' R'"},
+      {"[[R, U], D]", "R U R' U' D U R U' R' D'"},
+      {"[R, U]2", "R U R' U' R U R' U'"},
+      {"[R: U]'", "R U' R'"},
+      {"[Rw: (U)2']x", "Rw U' U' Rw' x"},
+      {"[ R , U ]", "R U R' U'"},
+      {"[R:U]", "R U R'"},
+      // Pauses, empty groups and comments are no moves.
+      {"R . U . .", "R U"},
+      {"()", ""},
+      {"R ()3 U", "R U"},
+      {"[(): R]", "R"},
+      {"R // the rest: Q ( [\nU", "R U"},
+      {"R U // the end", "R U"},
+      {"R /* a ( [ , comment */ U", "R U"},
+      {"R/**/U/* ]\n*/F", "R U F"},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(FormatMoves(ParseMoves(c.text)), c.written) << '"' << c.text << '"';
   }
 }
 
-TEST(ParseMoves, RefusesWithTheColumnAndCharacter) {
+// Each bracketed form turns the cube as the moves it stands for.
+TEST(ParseMoves, BracketsTurnTheCubeAsTheirExpansion) {
   struct Case {
     const char* text;
-    int column;
-    const char* found;
+    const char* expanded;
   };
   const Case kCases[] = {
-      {"R U Q", 5, "Q"},          // unknown letter
-      {"RUQ", 3, "Q"},
-      {"X", 1, "X"},              // rotations are lower case
-      {"w", 1, "w"},              // w without a face
-      {"uw", 2, "w"},             // a wide letter takes no w
-      {"Mw", 2, "w"},
-      {"xw", 2, "w"},
-      {"'R", 1, "'"},             // suffix without a move
-      {"R''", 3, "'"},
-      {"R2''", 4, "'"},
-      {"R'2", 3, "2"},
-      {"R3", 2, "3"},             // a count without a group
-      {"3", 1, "3"},
-      {"R U 2", 5, "2"},
-      {"(R U) 2", 7, "2"},        // a count belongs right after its group
-      {"(R U)2'", 7, "'"},
-      {"(R U)0", 6, "0"},
-      {"(R U)03", 6, "0"},
-      {"R U)", 4, ")"},           // unbalanced
-      {"(R))", 4, ")"},
-      {"(R U", 1, "("},
-      {"(R (U", 4, "("},          // the innermost group left open
-      {"((R)", 1, "("},
-      {"()", 2, ")"},             // empty group
-      {"(  )3", 4, ")"},
-      {"R, U", 2, ","},
-      {"R Ü U", 3, "\xC3\x9C"},   // a UTF-8 character is shown whole
-      {"R U\xE2\x80\x99", 4, "\xE2\x80\x99"},  // a typographic apostrophe is not '
-      {"((R)1000)1001", 10, "1"},            // more than a million moves
-      {"(R)99999999999999999999", 4, "9"},
+      {"[R U: [R', D]]", "R U R' D R D' U' R'"},
+      {"[M, E]2'", "E M E' M' E M E' M'"},
+      {"[x: [S, f]]", "x S f S' f' x'"},
+      {"([R, U]3)2 [F: R]'", "(R U R' U')6 F R' F'"},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_TRUE(After(c.text) == After(c.expanded)) << c.text;
+  }
+}
+
+// Every refusal names its reason and its place; a text of several lines says the line too.
+TEST(ParseMoves, RefusesWithTheReasonAndThePlace) {
+  struct Case {
+    const char* text;
+    const char* kind;
+    int line;    // 0: a text of one line
+    int column;
+    int length;  // characters of the part refused
+    const char* why;
+  };
+  const Case kCases[] = {
+      {"R U Q", "character", 0, 5, 1, "unexpected 'Q'"},
+      {"RUQ", "character", 0, 3, 1, "unexpected 'Q'"},
+      {"X", "character", 0, 1, 1, "unexpected 'X'"},      // rotations are lower case
+      {"uw", "character", 0, 2, 1, "unexpected 'w'"},     // a wide letter takes no w
+      {"'R", "character", 0, 1, 1, "unexpected '''"},     // a suffix without a move
+      {"R''", "character", 0, 3, 1, "unexpected '''"},
+      {"R'2", "character", 0, 3, 1, "unexpected '2'"},
+      {"R3", "character", 0, 2, 1, "unexpected '3'"},     // a count without a group
+      {"(R U) 2", "character", 0, 7, 1, "unexpected '2'"},
+      {"(R U)'2", "character", 0, 7, 1, "unexpected '2'"},
+      {"R, U", "character", 0, 2, 1, "unexpected ','"},
+      {"(R: U)", "character", 0, 3, 1, "unexpected ':'"},
+      {"(R, U]", "character", 0, 3, 1, "unexpected ','"},
+      {"[R, U, F]", "character", 0, 6, 1, "unexpected ','"},
+      {"R / U", "character", 0, 3, 1, "unexpected '/'"},
+      {"R \xC3\x9C U", "character", 0, 3, 1, "unexpected '\xC3\x9C'"},  // shown whole
+      {"/* \xC3\xA9 */ Q", "character", 0, 9, 1, "unexpected 'Q'"},   // columns count characters
+      {"R U\xE2\x80\x99", "character", 0, 4, 1, "unexpected '\xE2\x80\x99'"},  // not '
+      {"R\nU Q", "character", 2, 3, 1, "unexpected 'Q'"},
+      {"R // ok\r\n  F Q\n", "character", 2, 5, 1, "unexpected 'Q'"},
+      {"R Q\n\n", "character", 0, 3, 1, "unexpected 'Q'"},  // line ends alone add no line
+      {"(R U", "unclosed", 0, 1, 1, "'(' has no ')' to close it"},
+      {"(R (U)", "unclosed", 0, 1, 1, "'(' has no ')' to close it"},
+      {"R\n[U, (D)", "unclosed", 2, 1, 1, "'[' has no ']' to close it"},
+      {"R /* U", "unclosed", 0, 3, 2, "'/*' has no '*/' to close it"},
+      {"R U)", "unopened", 0, 4, 1, "')' without an opening '('"},
+      {"[R, U]]", "unopened", 0, 7, 1, "']' without an opening '['"},
+      {"(R U]", "mismatched", 0, 5, 1, "']' where ')' was expected"},
+      {"[R, (U])", "mismatched", 0, 7, 1, "']' where ')' was expected"},
+      {"[R]", "one-part", 0, 1, 3, "'[' needs two parts, as in [A, B] or [A: B]"},
+      {"U [R U,]", "one-part", 0, 3, 6, "'[' needs two parts, as in [A, B] or [A: B]"},
+      {"[: R]", "one-part", 0, 1, 5, "'[' needs two parts, as in [A, B] or [A: B]"},
+      {"(R U)0", "count", 0, 6, 1, "a count is a whole number from 1 to 1000000, not 0"},
+      {"(R U)03", "count", 0, 6, 2, "a count is a whole number from 1 to 1000000, not 03"},
+      {"(R)99999999999999999999", "count", 0, 4, 20,
+       "a count is a whole number from 1 to 1000000, not 99999999999999999999"},
+      {"((R)1000)1001", "limit", 0, 10, 4, "more than the limit of 1000000 moves"},
+      {"(R)999999\nU U", "limit", 2, 3, 1, "more than the limit of 1000000 moves"},
+      {"[(R)500000: U]", "limit", 0, 1, 14, "more than the limit of 1000000 moves"},
   };
   for (const Case& c : kCases) {
     try {
       ParseMoves(c.text);
       ADD_FAILURE() << '"' << c.text << "\" was accepted";
     } catch (const NotationError& error) {
+      EXPECT_EQ(error.Kind(), c.kind) << c.text;
+      EXPECT_EQ(error.GetLine(), c.line) << c.text;
       EXPECT_EQ(error.GetColumn(), c.column) << c.text;
-      EXPECT_EQ(error.GetFound(), c.found) << c.text;
-      EXPECT_EQ(std::string(error.what()), "cannot read the moves at column " +
-                                               std::to_string(c.column) + ": '" + c.found + "'");
+      EXPECT_EQ(error.Place().length, c.length) << c.text;
+      const std::string where = c.line == 0 ? "" : "line " + std::to_string(c.line) + ", ";
+      EXPECT_EQ(std::string(error.what()), "cannot read the moves at " + where + "column " +
+                                               std::to_string(c.column) + ": " + c.why);
+    }
+  }
+}
+
+// The window says each refusal in its language: the English text is the error's own
+// message, and the other languages carry the same findings and places.
+TEST(ParseMoves, EveryRefusalReadsInEveryLanguage) {
+  const char* const kTexts[] = {"R Q", "(R", "R)", "(R]", "[R]", "(R)0", "((R)1000)1001",
+                                "R\n  Q", "/* R"};
+  for (const char* text : kTexts) {
+    try {
+      ParseMoves(text);
+      ADD_FAILURE() << text;
+    } catch (const NotationError& error) {
+      const auto message = [&](int code) {
+        return NotationMessage(error.Kind(), code, error.GetLine(), error.GetColumn(),
+                               error.GetFound(), error.GetOther());
+      };
+      EXPECT_EQ(message(kEnglishCode), error.what());
+      for (int code : {kDutchCode, kFrenchCode, kItalianCode}) {
+        const std::string text = message(code);
+        EXPECT_NE(text, error.what()) << code;
+        EXPECT_NE(text.find(std::to_string(error.GetColumn())), std::string::npos) << text;
+        EXPECT_NE(text.find(error.GetFound()), std::string::npos) << text;
+        EXPECT_NE(text.find(error.GetOther()), std::string::npos) << text;
+        EXPECT_EQ(text.find('{'), std::string::npos) << text;
+      }
     }
   }
 }

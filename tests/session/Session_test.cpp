@@ -205,3 +205,36 @@ TEST(Session, CentresThatRepeatAColourAreRefusedWithoutATurn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Commands that come while earlier turns are still on screen: the window queues each
+// command's turns after the others, so the picture must end on the session's cube whatever
+// the order, Undo after whole-cube turns and a walk ended by a twist included.
+TEST(Session, TurnsOfCommandsQueuedOneAfterAnotherEndOnTheSessionsCube) {
+  Session session(ScrambledCube(21));
+  Cube picture = session.GetCube();
+  const std::function<Shown(Session&)> commands[] = {
+      [](Session& s) { return s.Solve(); },
+      [](Session& s) { return s.Next(); },
+      [](Session& s) { return s.Next(); },
+      [](Session& s) { return s.Twist(Colour::Red, false); },
+      [](Session& s) { return s.PlayMoves(ParseMoves("x y' M2 Rw")); },
+      [](Session& s) { return s.Undo(); },
+      [](Session& s) { return s.Undo(); },
+      [](Session& s) { return s.Redo(); },
+      [](Session& s) { return s.Scramble(3); },
+      [](Session& s) { return s.SolveShort(std::chrono::microseconds(0)); },
+      [](Session& s) { return s.Next(); },
+      [](Session& s) { return s.Previous(); },
+  };
+  for (const auto& command : commands) {
+    const Shown shown = command(session);
+    ASSERT_FALSE(shown.redraw);
+    for (Turn turn : shown.turns) ApplyTurn(picture, turn);
+  }
+  EXPECT_TRUE(picture == session.GetCube());
+  EXPECT_FALSE(session.GetCube() == ScrambledCube(21));
+}
+
+}  // namespace

@@ -93,6 +93,11 @@ TEST(Solve, FindsShortSolutionsAndNoneBelowTheShortest) {
     ExpectSolves(cube, Solve(cube, {.maxLength = 21, .budget = 50ms}), c.shortest, c.scramble);
     EXPECT_EQ(Solve(cube, {.maxLength = c.shortest - 1}).status, SolveStatus::NoneWithinLength)
         << c.scramble;
+    // Searches side by side share the search: together they find it, or know there is none.
+    ExpectSolves(cube, Solve(cube, {.maxLength = c.shortest, .threads = 3}), c.shortest, c.scramble);
+    EXPECT_EQ(Solve(cube, {.maxLength = c.shortest - 1, .threads = 2}).status,
+              SolveStatus::NoneWithinLength)
+        << c.scramble;
   }
 }
 
@@ -109,6 +114,9 @@ TEST(Solve, ATimeBudgetNeverMakesTheSolutionLonger) {
     const Solution first = Solve(cube);
     const Solution better = Solve(cube, {.maxLength = 21, .budget = 20ms});
     ExpectSolves(cube, better, first.turns.size(), "seed " + std::to_string(seed));
+    // Ended early once 20 turns are reached, or the time ran out with one of 21.
+    const Solution enough = Solve(cube, {.maxLength = 21, .budget = 20ms, .enough = 20, .threads = 2});
+    ExpectSolves(cube, enough, 21, "seed " + std::to_string(seed));
   }
 }
 
