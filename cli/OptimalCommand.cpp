@@ -66,7 +66,8 @@ class ProgressWriter {
 
 void PrepareOptimal(const ParsedArguments& args) {
   const bool optimal = args.Has("--optimal");
-  for (const char* option : {"--time", "--progress", "--table"}) {
+  // --time without --optimal belongs to --short.
+  for (const char* option : {"--progress", "--table"}) {
     if (args.Has(option) && !optimal) throw UsageError("option '" + std::string(option) + "' needs '--optimal'");
   }
   if (!optimal) return;

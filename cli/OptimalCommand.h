@@ -13,7 +13,7 @@ struct OptimalRun {
   std::string steps;         // the solution as step text when solved
 };
 
-// Reads --time, --progress and --table (refusing them without --optimal) and installs
+// Reads --time, --progress and --table (refusing the last two without --optimal) and installs
 // the Ctrl+C handler. Throws UsageError.
 void PrepareOptimal(const ParsedArguments& args);
 // Solves one cube; `label` names it in messages of a batch ("line 3: "), else empty.

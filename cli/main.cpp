@@ -216,13 +216,12 @@ struct SolverChoice {
 
 SolverChoice ChosenSolver(const ParsedArguments& args) {
   RefuseTogether(args, "--best", "--short");
-<<<<<<< HEAD
   PrepareOptimal(args);
-  if (args.Has("--optimal")) return SolverKind::Optimal;
-  if (args.Has("--best")) return SolverKind::Best;
-  return args.Has("--short") ? SolverKind::Short : SolverKind::Layers;
-=======
   SolverChoice choice;
+  if (args.Has("--optimal")) {
+    choice.kind = SolverKind::Optimal;
+    return choice;
+  }
   if (args.Has("--best")) choice.kind = SolverKind::Best;
   if (args.Has("--short")) choice.kind = SolverKind::Short;
   for (std::string_view option : {"--max-length", "--time"}) {
@@ -248,7 +247,6 @@ twophase::SolveOptions ShortOptions(const SolverChoice& choice) {
     options.maxLength = choice.maxLength;
   }
   return options;
->>>>>>> main
 }
 
 struct SolveResult {
@@ -277,25 +275,17 @@ SolveResult SolveShort(const Cube& cube, const SolverChoice& choice) {
 
 // Safe to call from several threads once the short solver's tables exist.
 // The diagnosis decides whether the cube can be solved; the solvers solve every cube it
-<<<<<<< HEAD
 // accepts. `label` names the cube in messages of a batch.
-SolveResult SolveWith(SolverKind kind, const Cube& cube, int language, const std::string& label = "") {
+SolveResult SolveWith(const SolverChoice& choice, const Cube& cube, int language, const std::string& label = "") {
   const Diagnosis diagnosis = Diagnose(cube);
-  if (!diagnosis.Solvable()) return {false, CannotSolveReason(diagnosis, language)};
-  switch (kind) {
+  if (!diagnosis.Solvable()) return {false, CannotSolveReason(diagnosis, language), {}};
+  switch (choice.kind) {
     case SolverKind::Optimal: {
       const OptimalRun run = SolveOptimalForCli(cube, label);
       if (run.interrupted) throw Failure{"interrupted", 130};
       if (!run.solved) break;
-      return {true, run.steps};
+      return {true, run.steps, {}};
     }
-=======
-// accepts.
-SolveResult SolveWith(const SolverChoice& choice, const Cube& cube, int language) {
-  const Diagnosis diagnosis = Diagnose(cube);
-  if (!diagnosis.Solvable()) return {false, CannotSolveReason(diagnosis, language), {}};
-  switch (choice.kind) {
->>>>>>> main
     case SolverKind::Best: {
       OrientationResult result = FindBestOrientation(cube);
       std::string line;
@@ -326,13 +316,8 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 }
 
 // "!" and the reason, or the solution, for one line of a batch.
-<<<<<<< HEAD
-SolveResult SolveBatchLine(std::string_view line, SolverKind kind, bool notation, int language,
-                           const std::string& label) {
-=======
 SolveResult SolveBatchLine(std::string_view line, const SolverChoice& choice, bool notation,
-                           int language) {
->>>>>>> main
+                           int language, const std::string& label) {
   if (line.find_first_not_of(" \t\r") == std::string_view::npos) {
     return {false, "! empty line: each line holds the facelet string of one cube", {}};
   }
@@ -342,15 +327,9 @@ SolveResult SolveBatchLine(std::string_view line, const SolverChoice& choice, bo
   } catch (const FaceletError& error) {
     return {false, std::string("! ") + error.what(), {}};
   }
-<<<<<<< HEAD
-  SolveResult result = SolveWith(kind, cube, language, label);
-  if (!result.solved) return {false, "! " + result.text};
-  return {true, Written(result.text, notation)};
-=======
-  SolveResult result = SolveWith(choice, cube, language);
+  SolveResult result = SolveWith(choice, cube, language, label);
   if (!result.solved) return {false, "! " + result.text, {}};
   return {true, Written(result.text, notation), result.note};
->>>>>>> main
 }
 
 int SolveBatch(const ParsedArguments& args, const SolverChoice& choice, int language) {
@@ -363,15 +342,11 @@ int SolveBatch(const ParsedArguments& args, const SolverChoice& choice, int lang
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
     for (std::size_t i; (i = next.fetch_add(1)) < lines.size();) {
-<<<<<<< HEAD
-      results[i] = SolveBatchLine(lines[i], kind, notation, language, "line " + std::to_string(i + 1) + ": ");
-=======
-      results[i] = SolveBatchLine(lines[i], choice, notation, language);
->>>>>>> main
+      results[i] = SolveBatchLine(lines[i], choice, notation, language, "line " + std::to_string(i + 1) + ": ");
     }
   };
   // The optimal search uses every core for each cube by itself.
-  const std::size_t threadCount = kind == SolverKind::Optimal
+  const std::size_t threadCount = choice.kind == SolverKind::Optimal
       ? 1
       : std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), lines.size());
   {
@@ -536,7 +511,6 @@ const std::vector<CommandSpec>& Commands() {
        {{"--best", ""},
         {"--short", ""},
         {"--optimal", ""},
-        {"--time", "MS"},
         {"--progress", ""},
         {"--table", "SIZE"},
         {"--batch", ""},

@@ -268,7 +268,7 @@ TEST_F(CliTest, WrongUsesGiveOneLineReasonAndExitTwo) {
       {"check a b", "unexpected argument 'b'"},
       {"render " + cube, "missing OUT.png"},
       {"render " + cube + " out.png --drag 3", "'3' is not a drag A,B of whole pixels"},
-      {"solve --time 5 -", "option '--time' needs '--optimal'"},
+      {"solve --progress -", "option '--progress' needs '--optimal'"},
       {"solve --optimal --short -", "options '--optimal' and '--short' cannot be used together"},
       {"solve --optimal --time 0 -",
        "option '--time' needs a whole number of milliseconds from 1 to 604800000, not '0'"},
