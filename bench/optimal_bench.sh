@@ -71,12 +71,14 @@ f = open(sys.argv[1]).read().strip()
 cube = " ".join("".join(f[i] for i in p) for p in EDGES + CORNERS)
 cap, seed = float(sys.argv[2]), sys.argv[3]
 p = subprocess.Popen(["rubiks_optimal"], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
+# Its prompt ends without a line end: the cube goes in at once and the clock starts when
+# the prompt's line comes out, which is when the cube is read.
+p.stdin.write(cube + "\n"); p.stdin.flush()
 start = time.time()
 line = ""
 while "enter cube" not in line:
     line = p.stdout.readline()
 tables = time.time() - start
-p.stdin.write(cube + "\n"); p.stdin.flush()
 start = time.time()
 found = None
 while time.time() - start < cap:
