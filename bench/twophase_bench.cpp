@@ -30,20 +30,12 @@ const std::vector<Cube>& Cubes() {
   return cubes;
 }
 
-std::size_t MoveTableBytes(const MoveTables& t) {
-  std::size_t entries = 0;
-  for (const auto* v : {&t.twist, &t.flip, &t.slice, &t.cornerPerm, &t.edgePerm, &t.slicePerm, &t.cornerComb}) {
-    entries += v->size();
-  }
-  return entries * sizeof(std::uint16_t);
-}
-
 void BM_BuildTables(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     MoveTables moves = BuildMoveTables();
     PruningTables pruning = BuildPruningTables(moves);
-    bytes = MoveTableBytes(moves) + pruning.Bytes();
+    bytes = moves.Bytes() + pruning.Bytes();
     benchmark::DoNotOptimize(pruning);
   }
   state.counters["table_MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);

@@ -23,6 +23,7 @@
 #include "storage/CubeFile.h"
 #include "session/StepDescription.h"
 #include "cli/CommandLine.h"
+#include "cli/OptimalCommand.h"
 #include "cli/PictureModule.h"
 #include "cli/StandardOutput.h"
 #include "cli/ScanCommand.h"
@@ -43,6 +44,7 @@
 #include "notation/StepText.h"
 #include "twophase/RandomState.h"
 #include "twophase/Search.h"
+#include "twophase/TableCache.h"
 #include "view/CubeView.h"
 
 namespace {
@@ -109,7 +111,10 @@ constexpr const char* kUsage =
     "Wherever a cube is read, FILE may hold a cube file or a facelet string.\n"
     "Options take their value as --option VALUE or --option=VALUE.\n"
     "Exit codes: 0 done, 1 the cube cannot be solved, 2 wrong use, a refused file,\n"
-    "output that could not be written or memory running out.\n";
+    "output that could not be written or memory running out.\n"
+    "Tables are cached in $XDG_CACHE_HOME/rotix (an absolute path), else ~/.cache/rotix:\n"
+    "3.4 MB for --short and random-state scrambles, 75 MB or 1.8 GB for --optimal; a\n"
+    "cache that cannot be written is said once and the tables stay in memory.\n";
 
 constexpr const char* kColorNames[6] = {"white", "yellow", "red", "blue", "orange", "green"};
 constexpr std::size_t kMaxInput = 1 << 20;
@@ -234,7 +239,7 @@ std::string CannotSolveReason(const Diagnosis& diagnosis, int language) {
                            diagnosis.count);
 }
 
-enum class SolverKind { Layers, Best, Short };
+enum class SolverKind { Layers, Best, Short, Optimal };
 
 // The solver chosen, and for the short one what --max-length and --time ask of it.
 struct SolverChoice {
@@ -246,7 +251,12 @@ struct SolverChoice {
 
 SolverChoice ChosenSolver(const ParsedArguments& args) {
   RefuseTogether(args, "--best", "--short");
+  PrepareOptimal(args);
   SolverChoice choice;
+  if (args.Has("--optimal")) {
+    choice.kind = SolverKind::Optimal;
+    return choice;
+  }
   if (args.Has("--best")) choice.kind = SolverKind::Best;
   if (args.Has("--short")) choice.kind = SolverKind::Short;
   for (std::string_view option : {"--max-length", "--time"}) {
@@ -300,11 +310,17 @@ SolveResult SolveShort(const Cube& cube, const SolverChoice& choice) {
 
 // Safe to call from several threads once the short solver's tables exist.
 // The diagnosis decides whether the cube can be solved; the solvers solve every cube it
-// accepts.
-SolveResult SolveWith(const SolverChoice& choice, const Cube& cube, int language) {
+// accepts. `label` names the cube in messages of a batch.
+SolveResult SolveWith(const SolverChoice& choice, const Cube& cube, int language, const std::string& label = "") {
   const Diagnosis diagnosis = Diagnose(cube);
   if (!diagnosis.Solvable()) return {false, CannotSolveReason(diagnosis, language), {}};
   switch (choice.kind) {
+    case SolverKind::Optimal: {
+      const OptimalRun run = SolveOptimalForCli(cube, label);
+      if (run.interrupted) throw Failure{"interrupted", 130};
+      if (!run.solved) break;
+      return {true, run.steps, {}};
+    }
     case SolverKind::Best: {
       OrientationResult result = FindBestOrientation(cube);
       std::string line;
@@ -326,7 +342,8 @@ std::string Written(const std::string& steps, bool notation) {
 // "!" and the reason, or the solution, for one line of a batch; `length` is the whole
 // line's, of which `line` holds at most kMaxBatchLine bytes.
 SolveResult SolveBatchLine(std::string_view line, std::uint64_t length,
-                           const SolverChoice& choice, bool notation, int language) {
+                           const SolverChoice& choice, bool notation, int language,
+                           const std::string& label) {
   if (length > kMaxBatchLine) {
     return {false,
             "! the line is too long for a facelet string: " + std::to_string(length) + " bytes",
@@ -341,14 +358,15 @@ SolveResult SolveBatchLine(std::string_view line, std::uint64_t length,
   } catch (const FaceletError& error) {
     return {false, std::string("! ") + error.what(), {}};
   }
-  SolveResult result = SolveWith(choice, cube, language);
+  SolveResult result = SolveWith(choice, cube, language, label);
   if (!result.solved) return {false, "! " + result.text, {}};
   return {true, Written(result.text, notation), result.note};
 }
 
-// Solves `count` jobs with every core, each job by its index. An exception of any job
-// (memory running out) is raised here once all threads are done.
-void SolveInParallel(std::size_t count, const std::function<void(std::size_t)>& job) {
+// Solves `count` jobs with up to `threads` cores, each job by its index. An exception of
+// any job (memory running out) is raised here once all threads are done.
+void SolveInParallel(std::size_t count, std::size_t threads,
+                     const std::function<void(std::size_t)>& job) {
   std::atomic<std::size_t> next{0};
   std::exception_ptr failure;
   std::mutex failureMutex;
@@ -361,8 +379,7 @@ void SolveInParallel(std::size_t count, const std::function<void(std::size_t)>& 
       next = count;
     }
   };
-  const std::size_t threadCount =
-      std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), count);
+  const std::size_t threadCount = std::min(threads, count);
   {
     std::vector<std::jthread> threads;
     try {
@@ -401,8 +418,13 @@ int SolveBatch(const ParsedArguments& args, const SolverChoice& choice, int lang
       lengths[0] -= kByteOrderMark.size();
     }
     first = false;
-    SolveInParallel(count, [&](std::size_t i) {
-      results[i] = SolveBatchLine(lines[i], lengths[i], choice, notation, language);
+    // The optimal search uses every core for each cube by itself.
+    const std::size_t threads = choice.kind == SolverKind::Optimal
+                                    ? 1
+                                    : std::max(1u, std::thread::hardware_concurrency());
+    SolveInParallel(count, threads, [&](std::size_t i) {
+      results[i] = SolveBatchLine(lines[i], lengths[i], choice, notation, language,
+                                  "line " + std::to_string(lineNumber + i + 1) + ": ");
     });
     for (std::size_t i = 0; i < count; ++i) {
       allSolved = allSolved && results[i].solved;
@@ -564,6 +586,9 @@ const std::vector<CommandSpec>& Commands() {
       {"solve",
        {{"--best", ""},
         {"--short", ""},
+        {"--optimal", ""},
+        {"--progress", ""},
+        {"--table", "SIZE"},
         {"--batch", ""},
         {"--notation", ""},
         {"--describe", ""},
@@ -662,6 +687,8 @@ int RunAndReport(const std::vector<std::string>& words) {
 int main(int argc, char** argv) {
   std::set_terminate(ExitOnEscapedException);
   StandardOutput output;
+  twophase::SetCacheMessageHandler(
+      [](const std::string& message) { std::cerr << kProgram << ": " << message << '\n'; });
   const int code = RunAndReport({argv + 1, argv + argc});
   if (!output.Flush()) {
     std::cerr << kProgram << ": write error: " << ReasonText(output.Error()) << '\n';

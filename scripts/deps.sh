@@ -6,7 +6,7 @@ set -euo pipefail
 program=(build-essential cmake pkg-config qt6-base-dev libgl-dev qt6-translations-l10n x11-utils
          fonts-dejavu-core libpng-dev libjpeg-dev)
 test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick xclip
-      libx11-dev desktop-file-utils hyperfine clang libclang-rt-14-dev time)
+      libx11-dev desktop-file-utils hyperfine clang libclang-rt-14-dev time rubiks)
 case "${1:-test}" in
   program) packages=("${program[@]}") ;;
   test) packages=("${program[@]}" "${test[@]}") ;;

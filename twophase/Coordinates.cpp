@@ -3,9 +3,34 @@
 #include <mutex>
 #include <thread>
 
+#include "twophase/TableCache.h"
+
 namespace twophase {
 
 namespace {
+
+constexpr const char* kCacheFile = "twophase-moves.bin";
+constexpr const char* kCacheName = "two-phase move tables";
+constexpr std::uint32_t kCacheVersion = 1;
+
+template <typename Tables>
+auto All(Tables& t) {
+  return std::array{&t.twist, &t.flip, &t.slice, &t.cornerPerm, &t.edgePerm, &t.slicePerm, &t.cornerComb, &t.edgeComb};
+}
+
+// Empty tables of the right sizes, to be read from the cache.
+MoveTables Sized() {
+  MoveTables t;
+  t.twist = MoveTable(kTwistCount, kMoveCount);
+  t.flip = MoveTable(kFlipCount, kMoveCount);
+  t.slice = MoveTable(kSliceCount, kMoveCount);
+  t.cornerPerm = MoveTable(kCornerPermCount, kPhase2MoveCount);
+  t.edgePerm = MoveTable(kEdgePermCount, kPhase2MoveCount);
+  t.slicePerm = MoveTable(kSlicePermCount, kPhase2MoveCount);
+  t.cornerComb = MoveTable(kCornerCombCount, kPhase2MoveCount);
+  t.edgeComb = MoveTable(kEdgeCombCount, kPhase2MoveCount);
+  return t;
+}
 
 constexpr int Choose(int n, int k) {
   if (k < 0 || k > n) return 0;
@@ -46,27 +71,25 @@ std::array<std::uint8_t, N> PermUnrank(int rank) {
 }
 
 template <typename Coord, typename FromCoord>
-std::vector<std::uint16_t> Phase1Table(int count, Coord coord, FromCoord from) {
-  std::vector<std::uint16_t> table(static_cast<std::size_t>(count) * kMoveCount);
+MoveTable Phase1Table(int count, Coord coord, FromCoord from) {
+  MoveTable table(count, kMoveCount);
   for (int i = 0; i < count; ++i) {
     CubieCube c = from(i);
-    for (int move = 0; move < kMoveCount; ++move) {
-      table[i * kMoveCount + move] = static_cast<std::uint16_t>(coord(Multiply(c, MoveCube(move))));
-    }
+    for (int move = 0; move < kMoveCount; ++move) table.Set(i, move, coord(Multiply(c, MoveCube(move))));
   }
   return table;
 }
 
 template <std::size_t N, typename Perm>
-std::vector<std::uint16_t> Phase2PermTable(int count, Perm permOf, int offset) {
-  std::vector<std::uint16_t> table(static_cast<std::size_t>(count) * kPhase2MoveCount);
+MoveTable Phase2PermTable(int count, Perm permOf, int offset) {
+  MoveTable table(count, kPhase2MoveCount);
   for (int i = 0; i < count; ++i) {
     std::array<std::uint8_t, N> p = PermUnrank<N>(i);
     for (int m = 0; m < kPhase2MoveCount; ++m) {
       const auto& movePerm = permOf(MoveCube(kPhase2Moves[m]));
       std::array<std::uint8_t, N> q;
       for (std::size_t k = 0; k < N; ++k) q[k] = p[movePerm[k + offset] - offset];
-      table[i * kPhase2MoveCount + m] = static_cast<std::uint16_t>(PermRank(q));
+      table.Set(i, m, PermRank(q));
     }
   }
   return table;
@@ -113,6 +136,15 @@ int SliceCoord(const CubieCube& c) { return CombRank(c.ep, 8); }
 
 int SolvedSliceCoord() { return SliceCoord(CubieCube{}); }
 
+int SliceSortedCoord(const CubieCube& c) {
+  std::array<std::uint8_t, 4> order;
+  int k = 0;
+  for (int i = 0; i < 12; ++i) {
+    if (c.ep[i] >= 8) order[k++] = static_cast<std::uint8_t>(c.ep[i] - 8);
+  }
+  return SliceCoord(c) * kSlicePermCount + PermRank(order);
+}
+
 int CornerPermCoord(const CubieCube& c) { return PermRank(c.cp); }
 
 int EdgePermCoord(const CubieCube& c) {
@@ -157,6 +189,16 @@ CubieCube FromSlice(int slice) {
   std::uint8_t nextMiddle = 8;
   std::uint8_t nextOther = 0;
   for (int i = 0; i < 12; ++i) c.ep[i] = middle[i] ? nextMiddle++ : nextOther++;
+  return c;
+}
+
+CubieCube FromSliceSorted(int sorted) {
+  CubieCube c = FromSlice(sorted / kSlicePermCount);
+  const std::array<std::uint8_t, 4> order = PermUnrank<4>(sorted % kSlicePermCount);
+  int k = 0;
+  for (int i = 0; i < 12; ++i) {
+    if (c.ep[i] >= 8) c.ep[i] = static_cast<std::uint8_t>(order[k++] + 8);
+  }
   return c;
 }
 
@@ -221,24 +263,43 @@ MoveTables BuildMoveTables() {
   auto corners = [](const CubieCube& m) -> const auto& { return m.cp; };
   t.cornerPerm = Phase2PermTable<8>(kCornerPermCount, corners, 0);
   t.slicePerm = Phase2PermTable<4>(kSlicePermCount, edges, 8);
-  t.cornerComb.resize(kCornerCombCount * kPhase2MoveCount);
-  t.edgeComb.resize(kEdgeCombCount * kPhase2MoveCount);
+  t.cornerComb = MoveTable(kCornerCombCount, kPhase2MoveCount);
+  t.edgeComb = MoveTable(kEdgeCombCount, kPhase2MoveCount);
   for (int i = 0; i < kCornerCombCount; ++i) {
     for (int m = 0; m < kPhase2MoveCount; ++m) {
       const CubieCube& move = MoveCube(kPhase2Moves[m]);
-      t.cornerComb[i * kPhase2MoveCount + m] =
-          static_cast<std::uint16_t>(CornerCombCoord(Multiply(FromCornerComb(i), move)));
-      t.edgeComb[i * kPhase2MoveCount + m] = static_cast<std::uint16_t>(EdgeCombCoord(Multiply(FromEdgeComb(i), move)));
+      t.cornerComb.Set(i, m, CornerCombCoord(Multiply(FromCornerComb(i), move)));
+      t.edgeComb.Set(i, m, EdgeCombCoord(Multiply(FromEdgeComb(i), move)));
     }
   }
   edgePerm.join();
   return t;
 }
 
+std::size_t MoveTables::Bytes() const {
+  std::size_t entries = 0;
+  for (const MoveTable* table : All(*this)) entries += table->Entries().size();
+  return entries * sizeof(std::uint16_t);
+}
+
 const MoveTables& GetMoveTables() {
   static std::once_flag once;
   static MoveTables tables;
-  std::call_once(once, [] { tables = BuildMoveTables(); });
+  std::call_once(once, [] {
+    const std::string folder = CacheFolder();
+    MoveTables loaded = Sized();
+    CacheReader reader(folder.empty() ? "" : folder + "/" + kCacheFile, kCacheName, kCacheVersion);
+    bool ok = reader.Ok();
+    for (MoveTable* table : All(loaded)) ok = ok && reader.ReadExactly(std::span(table->Entries()));
+    if (ok && reader.Finish()) {
+      tables = std::move(loaded);
+      return;
+    }
+    tables = BuildMoveTables();
+    CacheWriter writer(kCacheName, kCacheVersion);
+    for (const MoveTable* table : All(tables)) writer.Add(table->Entries());
+    writer.Save(folder, kCacheFile);
+  });
   return tables;
 }
 

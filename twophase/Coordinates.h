@@ -32,6 +32,10 @@ int FlipCoord(const CubieCube& c);
 // Which four slots hold the middle-layer edges; phase 1 ends at SolvedSliceCoord().
 int SliceCoord(const CubieCube& c);
 int SolvedSliceCoord();
+// The slots of the middle-layer edges and their order there: SliceCoord * 24 + the
+// permutation of the four edges in the order of their slots.
+inline constexpr int kSliceSortedCount = kSliceCount * kSlicePermCount;
+int SliceSortedCoord(const CubieCube& c);
 int CornerPermCoord(const CubieCube& c);
 // Valid only inside the subgroup, where edges 0..7 stay in slots 0..7 and 8..11 in 8..11.
 int EdgePermCoord(const CubieCube& c);
@@ -48,21 +52,43 @@ int SolvedEdgeCombCoord();
 CubieCube FromTwist(int twist);
 CubieCube FromFlip(int flip);
 CubieCube FromSlice(int slice);
+CubieCube FromSliceSorted(int sorted);
 CubieCube FromCornerPerm(int perm);
 CubieCube FromEdgePerm(int perm);
 CubieCube FromSlicePerm(int perm);
 CubieCube FromCornerComb(int comb);
 CubieCube FromEdgeComb(int comb);
 
-// Phase 1 tables are [coord * kMoveCount + move], phase 2 tables
-// [coord * kPhase2MoveCount + index into kPhase2Moves].
+// Where each move takes each value of a coordinate.
+class MoveTable {
+ public:
+  MoveTable() = default;
+  MoveTable(int coordCount, int moveCount)
+      : next_(static_cast<std::size_t>(coordCount) * moveCount), moveCount_(moveCount) {}
+  int operator()(int coord, int move) const { return next_[static_cast<std::size_t>(coord) * moveCount_ + move]; }
+  void Set(int coord, int move, int next) {
+    next_[static_cast<std::size_t>(coord) * moveCount_ + move] = static_cast<std::uint16_t>(next);
+  }
+  int MoveCount() const { return moveCount_; }
+  // The entries as stored, for the table cache.
+  std::vector<std::uint16_t>& Entries() { return next_; }
+  const std::vector<std::uint16_t>& Entries() const { return next_; }
+
+ private:
+  std::vector<std::uint16_t> next_;
+  int moveCount_ = 0;
+};
+
+// Phase 1 tables take the move (0..17), phase 2 tables the index into kPhase2Moves.
 struct MoveTables {
-  std::vector<std::uint16_t> twist, flip, slice;
-  std::vector<std::uint16_t> cornerPerm, edgePerm, slicePerm, cornerComb, edgeComb;
+  MoveTable twist, flip, slice;
+  MoveTable cornerPerm, edgePerm, slicePerm, cornerComb, edgeComb;
+  std::size_t Bytes() const;
 };
 
 MoveTables BuildMoveTables();
-// Built once per process on first use; safe to call from several threads.
+// Read from the table cache, or built and saved there, once per process on first use;
+// safe to call from several threads.
 const MoveTables& GetMoveTables();
 
 }  // namespace twophase

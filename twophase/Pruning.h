@@ -14,7 +14,7 @@ namespace twophase {
 
 class NibbleTable {
  public:
-  explicit NibbleTable(std::size_t size = 0) : bytes_((size + 1) / 2, 0xFF), size_(size) {}
+  explicit NibbleTable(std::size_t size = 0) : bytes_((size + 1) / 2, 0xFF) {}
   int Get(std::size_t i) const { return (bytes_[i >> 1] >> ((i & 1) * 4)) & 0xF; }
   void Set(std::size_t i, int value) {
     std::uint8_t& b = bytes_[i >> 1];
@@ -22,12 +22,13 @@ class NibbleTable {
     b = static_cast<std::uint8_t>((b & ~(0xF << shift)) | (value << shift));
   }
   void Prefetch(std::size_t i) const { __builtin_prefetch(&bytes_[i >> 1]); }
-  std::size_t size() const { return size_; }
   std::size_t Bytes() const { return bytes_.size(); }
+  // The packed entries, for the table cache.
+  std::vector<std::uint8_t>& Data() { return bytes_; }
+  const std::vector<std::uint8_t>& Data() const { return bytes_; }
 
  private:
   std::vector<std::uint8_t> bytes_;
-  std::size_t size_;
 };
 
 struct PruningTables {
@@ -35,7 +36,7 @@ struct PruningTables {
   SymClasses flipClasses;        // under the flip-keeping ones
   SymClasses cornerPermClasses;  // under all symmetries
   SymClasses edgePermClasses;    // under all symmetries
-  std::vector<std::uint16_t> sliceConj, twistConj, slicePermConj, cornerCombConj, edgeCombConj;
+  ConjugationTable sliceConj, twistConj, slicePermConj, cornerCombConj, edgeCombConj;
 
   NibbleTable twistSlice;      // [twist class][slice]
   NibbleTable flipSlice;       // [flip class][slice]
@@ -83,13 +84,14 @@ struct PruningTables {
   std::size_t Bytes() const;
 
  private:
-  static std::size_t At(std::uint16_t classSym, int countB, const std::vector<std::uint16_t>& conj, int b) {
-    return static_cast<std::size_t>(classSym >> 3) * countB + conj[b * kSymCount + (classSym & 7)];
+  static std::size_t At(std::uint16_t classSym, int countB, const ConjugationTable& conj, int b) {
+    return static_cast<std::size_t>(classSym >> 3) * countB + conj(b, classSym & 7);
   }
 };
 
 PruningTables BuildPruningTables(const MoveTables& moves);
-// Built once per process on first use; safe to call from several threads.
+// Read from the table cache, or built and saved there, once per process on first use;
+// safe to call from several threads.
 const PruningTables& GetPruningTables();
 
 }  // namespace twophase

@@ -164,8 +164,8 @@ class Searcher {
     for (int m = 0; m < kMoveCount; ++m) {
       if (!Follows(m / 3, lastFace)) continue;
       Child& c = children[count++];
-      c = {m, moves_.twist[twist * kMoveCount + m], moves_.flip[flip * kMoveCount + m],
-           moves_.slice[slice * kMoveCount + m]};
+      c = {m, moves_.twist(twist, m), moves_.flip(flip, m),
+           moves_.slice(slice, m)};
       full_.twistSlice.Prefetch(static_cast<std::size_t>(c.twist) * kSliceCount + c.slice);
       full_.flipSlice.Prefetch(static_cast<std::size_t>(c.flip) * kSliceCount + c.slice);
     }
@@ -195,8 +195,8 @@ class Searcher {
   bool Phase1LastMove(int twist, int flip, int slice, int k, int lastFace) {
     for (int m = 0; m < kMoveCount; ++m) {
       if (kIsPhase2Move[m] || !Follows(m / 3, lastFace)) continue;
-      if (moves_.twist[twist * kMoveCount + m] != 0 || moves_.flip[flip * kMoveCount + m] != 0 ||
-          moves_.slice[slice * kMoveCount + m] != solvedSlice_) {
+      if (moves_.twist(twist, m) != 0 || moves_.flip(flip, m) != 0 ||
+          moves_.slice(slice, m) != solvedSlice_) {
         continue;
       }
       path1_[k] = m;
@@ -247,8 +247,8 @@ class Searcher {
     if (left == 1) {
       for (int i = 0; i < kPhase2MoveCount; ++i) {
         const int m = kPhase2Moves[i];
-        if (Follows(m / 3, lastFace) && moves_.cornerPerm[corners * kPhase2MoveCount + i] == 0 &&
-            moves_.edgePerm[edges * kPhase2MoveCount + i] == 0 && moves_.slicePerm[slice * kPhase2MoveCount + i] == 0) {
+        if (Follows(m / 3, lastFace) && moves_.cornerPerm(corners, i) == 0 &&
+            moves_.edgePerm(edges, i) == 0 && moves_.slicePerm(slice, i) == 0) {
           path2_[k] = m;
           found2_ = k + 1;
           return true;
@@ -267,11 +267,11 @@ class Searcher {
       if (!Follows(m / 3, lastFace)) continue;
       Child& c = children[count++];
       c.move = m;
-      c.corners = moves_.cornerPerm[corners * kPhase2MoveCount + i];
-      c.edges = moves_.edgePerm[edges * kPhase2MoveCount + i];
-      c.slice = moves_.slicePerm[slice * kPhase2MoveCount + i];
-      c.cornerComb = moves_.cornerComb[cornerComb * kPhase2MoveCount + i];
-      c.edgeComb = moves_.edgeComb[edgeComb * kPhase2MoveCount + i];
+      c.corners = moves_.cornerPerm(corners, i);
+      c.edges = moves_.edgePerm(edges, i);
+      c.slice = moves_.slicePerm(slice, i);
+      c.cornerComb = moves_.cornerComb(cornerComb, i);
+      c.edgeComb = moves_.edgeComb(edgeComb, i);
       c.cornerSliceAt = prune_.CornerSlicePermAt(c.corners, c.slice);
       c.edgeSliceAt = prune_.EdgeSlicePermAt(c.edges, c.slice);
       c.edgeCornerAt = prune_.EdgeCornerCombAt(c.edges, c.cornerComb);

@@ -67,10 +67,10 @@ SymClasses MakeSymClasses(int count, std::span<const int> syms, const ConjugateF
   return classes;
 }
 
-std::vector<std::uint16_t> ConjugateTable(int count, std::span<const int> syms, const ConjugateFn& conjugate) {
-  std::vector<std::uint16_t> table(static_cast<std::size_t>(count) * kSymCount);
+ConjugationTable ConjugateTable(int count, std::span<const int> syms, const ConjugateFn& conjugate) {
+  ConjugationTable table(count);
   for (int value = 0; value < count; ++value) {
-    for (int s : syms) table[value * kSymCount + s] = static_cast<std::uint16_t>(conjugate(value, s));
+    for (int s : syms) table.Set(value, s, conjugate(value, s));
   }
   return table;
 }

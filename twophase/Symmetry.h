@@ -42,8 +42,26 @@ struct SymClasses {
 using ConjugateFn = std::function<int(int value, int s)>;
 
 SymClasses MakeSymClasses(int count, std::span<const int> syms, const ConjugateFn& conjugate);
-// [value * kSymCount + s] for each s of `syms`; other entries 0.
-std::vector<std::uint16_t> ConjugateTable(int count, std::span<const int> syms, const ConjugateFn& conjugate);
+
+// What each symmetry makes of each value of a coordinate.
+class ConjugationTable {
+ public:
+  ConjugationTable() = default;
+  explicit ConjugationTable(int count) : images_(static_cast<std::size_t>(count) * kSymCount) {}
+  int operator()(int value, int s) const { return images_[static_cast<std::size_t>(value) * kSymCount + s]; }
+  void Set(int value, int s, int image) {
+    images_[static_cast<std::size_t>(value) * kSymCount + s] = static_cast<std::uint16_t>(image);
+  }
+  // The entries as stored, for the table cache.
+  std::vector<std::uint16_t>& Entries() { return images_; }
+  const std::vector<std::uint16_t>& Entries() const { return images_; }
+
+ private:
+  std::vector<std::uint16_t> images_;
+};
+
+// Filled for each s of `syms`; other entries 0.
+ConjugationTable ConjugateTable(int count, std::span<const int> syms, const ConjugateFn& conjugate);
 
 // Conjugation through the cubie level for a coordinate and its inverse map.
 ConjugateFn ConjugateBy(int (*coord)(const CubieCube&), CubieCube (*from)(int));

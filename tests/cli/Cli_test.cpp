@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
@@ -59,7 +60,8 @@ class CliTest : public ::testing::Test {
              const std::string& environment = "") {
     fs::path in = dir_ / "stdin", out = dir_ / "stdout", err = dir_ / "stderr";
     std::ofstream(in, std::ios::binary) << input;
-    std::string command = environment + " '" + ROTIX_CLI + "' " + arguments + " <'" + in.string() +
+    // Tables are cached in the build tree, never in the user's cache folder.
+    std::string command = "export XDG_CACHE_HOME='" ROTIX_TEST_DIR "/table-cache'; " + environment + " '" + ROTIX_CLI + "' " + arguments + " <'" + in.string() +
                           "' >'" + out.string() + "' 2>'" + err.string() + "'";
     int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
@@ -268,6 +270,11 @@ TEST_F(CliTest, WrongUsesGiveOneLineReasonAndExitTwo) {
       {"check a b", "unexpected argument 'b'"},
       {"render " + cube, "missing OUT.png"},
       {"render " + cube + " out.png --drag 3", "'3' is not a drag A,B of whole pixels"},
+      {"solve --progress -", "option '--progress' needs '--optimal'"},
+      {"solve --optimal --short -", "options '--optimal' and '--short' cannot be used together"},
+      {"solve --optimal --time 0 -",
+       "option '--time' needs a whole number of milliseconds from 1 to 604800000, not '0'"},
+      {"solve --optimal --table huge -", "unknown table 'huge' (large or small)"},
   };
   for (const auto& c : cases) {
     Result r = Run(c.arguments);
@@ -706,6 +713,64 @@ TEST_F(CliTest, ApplyReadsEveryNotationForm) {
   EXPECT_EQ(FirstLine(wrong.err),
             "rotix-cli: cannot read the moves at line 2, column 1: '[' needs two parts, as in "
             "[A, B] or [A: B]");
+}
+
+}  // namespace
+
+namespace {
+
+// The optimal search on the small table, which the tests cache in the build tree.
+TEST_F(CliTest, OptimalGivesTheFewestTurnsAndSaysWhenItIsNotProven) {
+  const std::string file = Write("c.txt", Run("apply --facelets " + WriteCube("s.cub", Cube()) + " \"R U2 F' L D\"").out);
+  Result r = Run("solve --optimal --table small --notation " + file);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  // The inverse of the scramble is the only solution of five turns.
+  EXPECT_EQ(r.out, "D' L' F U2 R'\n");
+
+  Result progress = Run("solve --optimal --table small --progress " + file);
+  EXPECT_EQ(progress.out, "T1-T2-T3+T02T4-\n");
+  EXPECT_NE(progress.err.find("rotix-cli: searching 5 face turns"), std::string::npos) << progress.err;
+
+  const std::string hard = Write("hard.txt", Run("scramble --random-state --seed 9 --facelets").out);
+  Result timed = Run("solve --optimal --table small --time 300 " + hard);
+  EXPECT_EQ(timed.code, 0);
+  ASSERT_EQ(Lines(timed.out).size(), 1u);
+  Cube cube;
+  ParseCubeOrFacelets(ReadAll(dir_ / "hard.txt"), cube);
+  ApplySteps(cube, Lines(timed.out)[0]);
+  EXPECT_TRUE(cube.IsSolved());
+  EXPECT_NE(timed.err.find("rotix-cli: not proven optimal: "), std::string::npos) << timed.err;
+
+  Result batch = Run("solve --optimal --table small --batch --notation -",
+                     ReadAll(dir_ / "c.txt") + "not a cube\n");
+  EXPECT_EQ(batch.code, 1);
+  ASSERT_EQ(Lines(batch.out).size(), 2u);
+  EXPECT_EQ(Lines(batch.out)[0], "D' L' F U2 R'");
+  EXPECT_EQ(Lines(batch.out)[1].substr(0, 2), "! ");
+}
+
+TEST_F(CliTest, CtrlCStopsTheOptimalSearchCleanly) {
+  const std::string hard = Write("hard.txt", Run("scramble --random-state --seed 9 --facelets").out);
+  const auto start = std::chrono::steady_clock::now();
+  Result r = Run("solve --optimal --table small " + hard, "", "timeout --preserve-status -s INT 2");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  EXPECT_EQ(r.code, 130);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "rotix-cli: interrupted\n");
+}
+
+// A cache folder that cannot be made is said once; the answer is the same.
+TEST_F(CliTest, UnwritableCacheIsSaidOnceAndTablesStayInMemory) {
+  Write("plain", "x");
+  const std::string file = Write("c.txt", Run("scramble --seed 3 --facelets").out);
+  Result r = Run("solve --short " + file, "", "XDG_CACHE_HOME=" + Quoted(dir_ / "plain"));
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, Run("solve --short " + file).out);
+  EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
+  EXPECT_NE(r.err.find("rotix-cli: cannot save tables in " + (dir_ / "plain" / "rotix").string()), std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("kept in memory only"), std::string::npos);
 }
 
 }  // namespace

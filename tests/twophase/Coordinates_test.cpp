@@ -50,18 +50,18 @@ TEST(MoveTables, AgreeWithTheCubieMoves) {
     const CubieCube c = RandomCubie(seed);
     for (int m = 0; m < kMoveCount; ++m) {
       const CubieCube moved = Multiply(c, MoveCube(m));
-      EXPECT_EQ(t.twist[TwistCoord(c) * kMoveCount + m], TwistCoord(moved)) << seed << " " << m;
-      EXPECT_EQ(t.flip[FlipCoord(c) * kMoveCount + m], FlipCoord(moved)) << seed << " " << m;
-      EXPECT_EQ(t.slice[SliceCoord(c) * kMoveCount + m], SliceCoord(moved)) << seed << " " << m;
+      EXPECT_EQ(t.twist(TwistCoord(c), m), TwistCoord(moved)) << seed << " " << m;
+      EXPECT_EQ(t.flip(FlipCoord(c), m), FlipCoord(moved)) << seed << " " << m;
+      EXPECT_EQ(t.slice(SliceCoord(c), m), SliceCoord(moved)) << seed << " " << m;
     }
     const CubieCube g = RandomPhase2Cube(random);
     for (int i = 0; i < kPhase2MoveCount; ++i) {
       const CubieCube moved = Multiply(g, MoveCube(kPhase2Moves[i]));
-      EXPECT_EQ(t.cornerPerm[CornerPermCoord(g) * kPhase2MoveCount + i], CornerPermCoord(moved));
-      EXPECT_EQ(t.edgePerm[EdgePermCoord(g) * kPhase2MoveCount + i], EdgePermCoord(moved));
-      EXPECT_EQ(t.slicePerm[SlicePermCoord(g) * kPhase2MoveCount + i], SlicePermCoord(moved));
-      EXPECT_EQ(t.cornerComb[CornerCombCoord(g) * kPhase2MoveCount + i], CornerCombCoord(moved));
-      EXPECT_EQ(t.edgeComb[EdgeCombCoord(g) * kPhase2MoveCount + i], EdgeCombCoord(moved));
+      EXPECT_EQ(t.cornerPerm(CornerPermCoord(g), i), CornerPermCoord(moved));
+      EXPECT_EQ(t.edgePerm(EdgePermCoord(g), i), EdgePermCoord(moved));
+      EXPECT_EQ(t.slicePerm(SlicePermCoord(g), i), SlicePermCoord(moved));
+      EXPECT_EQ(t.cornerComb(CornerCombCoord(g), i), CornerCombCoord(moved));
+      EXPECT_EQ(t.edgeComb(EdgeCombCoord(g), i), EdgeCombCoord(moved));
     }
   }
 }
@@ -81,9 +81,8 @@ TEST(MoveTables, Phase2MovesKeepTheSubgroup) {
 struct DistanceCase {
   const char* name;
   int countA, countB;
-  const std::vector<std::uint16_t>& movesA;
-  const std::vector<std::uint16_t>& movesB;
-  int moveCount;
+  const MoveTable& movesA;
+  const MoveTable& movesB;
   int goalB;
   std::function<int(int, int)> distance;
 };
@@ -92,20 +91,20 @@ TEST(PruningTables, HoldTheDistancesToTheGoal) {
   const MoveTables& t = GetMoveTables();
   const PruningTables& p = GetPruningTables();
   const DistanceCase kCases[] = {
-      {"twist-slice", kTwistCount, kSliceCount, t.twist, t.slice, kMoveCount, SolvedSliceCoord(),
+      {"twist-slice", kTwistCount, kSliceCount, t.twist, t.slice, SolvedSliceCoord(),
        [&](int a, int b) { return p.TwistSlice(a, b); }},
-      {"flip-slice", kFlipCount, kSliceCount, t.flip, t.slice, kMoveCount, SolvedSliceCoord(),
+      {"flip-slice", kFlipCount, kSliceCount, t.flip, t.slice, SolvedSliceCoord(),
        [&](int a, int b) { return p.FlipSlice(a, b); }},
-      {"flip-twist", kFlipCount, kTwistCount, t.flip, t.twist, kMoveCount, 0,
+      {"flip-twist", kFlipCount, kTwistCount, t.flip, t.twist, 0,
        [&](int a, int b) { return p.FlipTwist(a, b); }},
-      {"corner-slice permutation", kCornerPermCount, kSlicePermCount, t.cornerPerm, t.slicePerm,
-       kPhase2MoveCount, 0, [&](int a, int b) { return p.CornerSlicePerm(a, b); }},
-      {"edge-slice permutation", kEdgePermCount, kSlicePermCount, t.edgePerm, t.slicePerm, kPhase2MoveCount,
-       0, [&](int a, int b) { return p.EdgeSlicePerm(a, b); }},
+      {"corner-slice permutation", kCornerPermCount, kSlicePermCount, t.cornerPerm, t.slicePerm, 0,
+       [&](int a, int b) { return p.CornerSlicePerm(a, b); }},
+      {"edge-slice permutation", kEdgePermCount, kSlicePermCount, t.edgePerm, t.slicePerm, 0,
+       [&](int a, int b) { return p.EdgeSlicePerm(a, b); }},
       {"edge permutation-corner places", kEdgePermCount, kCornerCombCount, t.edgePerm, t.cornerComb,
-       kPhase2MoveCount, SolvedCornerCombCoord(), [&](int a, int b) { return p.EdgeCornerComb(a, b); }},
+       SolvedCornerCombCoord(), [&](int a, int b) { return p.EdgeCornerComb(a, b); }},
       {"corner permutation-edge places", kCornerPermCount, kEdgeCombCount, t.cornerPerm, t.edgeComb,
-       kPhase2MoveCount, SolvedEdgeCombCoord(), [&](int a, int b) { return p.CornerEdgeComb(a, b); }},
+       SolvedEdgeCombCoord(), [&](int a, int b) { return p.CornerEdgeComb(a, b); }},
   };
   std::mt19937 random(3);
   for (const DistanceCase& c : kCases) {
@@ -117,8 +116,8 @@ TEST(PruningTables, HoldTheDistancesToTheGoal) {
       const int d = c.distance(a, b);
       bool closer = d == 0;
       bool smooth = true;
-      for (int m = 0; m < c.moveCount; ++m) {
-        const int n = c.distance(c.movesA[a * c.moveCount + m], c.movesB[b * c.moveCount + m]);
+      for (int m = 0; m < c.movesA.MoveCount(); ++m) {
+        const int n = c.distance(c.movesA(a, m), c.movesB(b, m));
         closer = closer || n == d - 1;
         smooth = smooth && n >= d - 1 && n <= d + 1;
       }
