@@ -1,5 +1,7 @@
 #include "notation/Notation.h"
 
+#include "notation/ShownCharacter.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -73,7 +75,7 @@ TextPlace PlaceOf(std::string_view text, std::size_t pos, std::size_t bytes) {
 // The English message; lang/NotationTexts holds the same in every language.
 std::string Why(std::string_view kind, std::string_view found, std::string_view other) {
   const std::string f(found), o(other);
-  if (kind == "character") return "unexpected '" + f + "'";
+  if (kind == "character") return "unexpected '" + ShownCharacter(f) + "'";
   if (kind == "unclosed") return "'" + f + "' has no '" + o + "' to close it";
   if (kind == "unopened") return "'" + f + "' without an opening '" + o + "'";
   if (kind == "mismatched") return "'" + f + "' where '" + o + "' was expected";
