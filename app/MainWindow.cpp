@@ -26,17 +26,12 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "session/CubeDescription.h"
-#include "storage/CubeFile.h"
 #include "app/MainLayout.h"
-#include "storage/Settings.h"
-#include "storage/StateFile.h"
-#include "session/WalkPanelTexts.h"
 #include "dialogs/AboutBox.h"
-#include "dialogs/SpeedDialog.h"
 #include "dialogs/EntryDialog.h"
-#include "dialogs/MovesDialog.h"
 #include "dialogs/FontAdaptation.h"
+#include "dialogs/MovesDialog.h"
+#include "dialogs/SpeedDialog.h"
 #include "lang/DiagnosisTexts.h"
 #include "lang/Language.h"
 #include "lang/MainTexts.h"
@@ -47,11 +42,16 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/PictureWidget.h"
 #include "platform/qt/QtTranslations.h"
+#include "platform/qt/WindowText.h"
+#include "session/CubeDescription.h"
+#include "session/WalkPanelTexts.h"
 #include "solver/LayerSolver.h"
 #include "solver/Orientation.h"
+#include "storage/CubeFile.h"
+#include "storage/Settings.h"
+#include "storage/StateFile.h"
 #include "twophase/RandomState.h"
 #include "twophase/Search.h"
-#include "platform/qt/WindowText.h"
 
 namespace {
 
@@ -144,7 +144,9 @@ QSettings WindowSettings() {
 }  // namespace
 
 MainWindow::MainWindow(std::string settingsPath, std::string statePath, QWidget* parent)
-    : QMainWindow(parent), settingsPath_(std::move(settingsPath)), statePath_(std::move(statePath)) {
+    : QMainWindow(parent),
+      settingsPath_(std::move(settingsPath)),
+      statePath_(std::move(statePath)) {
   setObjectName("mainWindow");
   setFont(DesignedFont());
 
@@ -217,7 +219,8 @@ void MainWindow::BuildControls() {
   previousButton->setObjectName("previousButton");
   previousButton->setGeometry(14, 72, 91, 25);
   previousButton->setEnabled(false);
-  connect(previousButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { Previous(); }); });
+  connect(previousButton, &QPushButton::clicked, this,
+          [this] { RunGuarded([this] { Previous(); }); });
 
   nextButton = new QPushButton(stepPanel);
   nextButton->setObjectName("nextButton");
@@ -260,13 +263,17 @@ void MainWindow::BuildMenus() {
   bar->setObjectName("menuBar");
 
   QMenu* fileMenu = newMenu(bar, "FileMenu");
-  fileMenu->addAction(newAction("FileNew", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { EnterNewCube(); }));
+  fileMenu->addAction(
+      newAction("FileNew", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { EnterNewCube(); }));
   fileMenu->addAction(newAction("FileEditCube", {}, [this] { EditCube(); }));
-  fileMenu->addAction(newAction("FileOpen", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OpenCubeFile(); }));
-  fileMenu->addAction(newAction("FileSave", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveCubeFile(); }));
+  fileMenu->addAction(
+      newAction("FileOpen", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OpenCubeFile(); }));
+  fileMenu->addAction(
+      newAction("FileSave", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveCubeFile(); }));
   fileMenu->addSeparator();
   fileMenu->addAction(newAction("FileCopyCube", QKeySequence::Copy, [this] { CopyCube(); }));
-  fileMenu->addAction(newAction("FilePasteCube", QKeySequence::Paste, [this] { PasteCubeFromClipboard(); }));
+  fileMenu->addAction(
+      newAction("FilePasteCube", QKeySequence::Paste, [this] { PasteCubeFromClipboard(); }));
   fileMenu->addSeparator();
   fileMenu->addAction(newAction("FileReset", {}, [this] { ResetCube(); }));
   fileMenu->addAction(newAction("FileResetColors", {}, [this] { ResetColours(); }));
@@ -280,9 +287,11 @@ void MainWindow::BuildMenus() {
   }
   fileMenu->addMenu(languageMenu);
   fileMenu->addSeparator();
-  QAction* exitAction = newAction("FileExit", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { Quit(); });
+  QAction* exitAction =
+      newAction("FileExit", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { Quit(); });
   // Ctrl+Q is how Linux programs quit; the menu keeps showing Ctrl+X.
-  exitAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
+  exitAction->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
   fileMenu->addAction(exitAction);
   // Walk keys, kept off the menus; they press the button only while it is enabled.
   auto walkKeys = [&](const char* name, QList<QKeySequence> keys, QPushButton* button) {
@@ -299,9 +308,8 @@ void MainWindow::BuildMenus() {
   for (const TwistCommand& twist : kTwistCommands) {
     const QKeySequence shortcut =
         twist.clockwise ? QKeySequence(twist.key) : QKeySequence(Qt::SHIFT | twist.key);
-    twistMenu->addAction(newAction(twist.name, shortcut, [this, twist] {
-      Twist(twist.color, twist.clockwise);
-    }));
+    twistMenu->addAction(
+        newAction(twist.name, shortcut, [this, twist] { Twist(twist.color, twist.clockwise); }));
   }
   twistMenu->addSeparator();
   twistMenu->addAction(newAction("Undo", QKeySequence::Undo, [this] { Undo(); }));
@@ -310,13 +318,16 @@ void MainWindow::BuildMenus() {
   redo->setShortcuts({redoKey, QKeySequence(Qt::CTRL | Qt::Key_Y)});
   twistMenu->addAction(redo);
   twistMenu->addSeparator();
-  twistMenu->addAction(newAction("TwistMoves", QKeySequence(Qt::CTRL | Qt::Key_M), [this] { EnterMoves(); }));
-  twistMenu->addAction(newAction("TwistScramble", QKeySequence(Qt::CTRL | Qt::Key_R), [this] { Scramble(); }));
+  twistMenu->addAction(
+      newAction("TwistMoves", QKeySequence(Qt::CTRL | Qt::Key_M), [this] { EnterMoves(); }));
+  twistMenu->addAction(
+      newAction("TwistScramble", QKeySequence(Qt::CTRL | Qt::Key_R), [this] { Scramble(); }));
   bar->addMenu(twistMenu);
 
   QMenu* solveMenu = newMenu(bar, "SolveMenu");
   solveMenu->addAction(newAction("Solve", QKeySequence(Qt::Key_F12), [this] { Solve(); }));
-  solveMenu->addAction(newAction("SolveShort", QKeySequence(Qt::SHIFT | Qt::Key_F12), [this] { SolveShort(); }));
+  solveMenu->addAction(
+      newAction("SolveShort", QKeySequence(Qt::SHIFT | Qt::Key_F12), [this] { SolveShort(); }));
   QAction* copySolution = newAction("SolveCopySolution", {}, [this] { CopySolution(); });
   solveMenu->addAction(copySolution);
   // There is a solution to copy only while a walk goes on.
@@ -421,9 +432,9 @@ void MainWindow::RestoreState() {
   } catch (const StateFileError& error) {
     why = error.what();
   }
-  statusBar()->showMessage(ToQString(std::string(TextFor(MainCaptions(), "StateNotRestoredText",
-                                                         languageCode_)) +
-                                     statePath_ + ", " + why));
+  statusBar()->showMessage(
+      ToQString(std::string(TextFor(MainCaptions(), "StateNotRestoredText", languageCode_)) +
+                statePath_ + ", " + why));
 }
 
 void MainWindow::KeepState() {

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "app/DragMeasure.h"
-#include "session/Session.h"
 #include "model/Cube.h"
-#include "notation/StepText.h"
 #include "model/Move.h"
+#include "notation/StepText.h"
+#include "session/Session.h"
 #include "view/Animation.h"
 #include "view/CubeView.h"
 
@@ -99,7 +99,7 @@ class MainWindow : public QMainWindow {
   PictureWidget* picture;
   QLabel* dragHint;
   QFrame* stepPanel;
-  QLabel* stepCounter;  // step counter
+  QLabel* stepCounter;   // step counter
   QLabel* stepSentence;  // step sentence, finished or screwdriver text
   QPushButton* previousButton;
   QPushButton* nextButton;

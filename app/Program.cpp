@@ -3,13 +3,13 @@
 #include <QFile>
 
 #include "app/MainWindow.h"
-#include "storage/Settings.h"
-#include "storage/StateFile.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/SpeedDialog.h"
 #include "platform/qt/AfterFirstPaint.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/LazyIconStyle.h"
+#include "storage/Settings.h"
+#include "storage/StateFile.h"
 
 int main(int argc, char** argv) {
   Application app(argc, argv);

@@ -16,8 +16,8 @@ const std::string& ThousandMoves() {
     std::mt19937 random(1);
     std::vector<Move> moves;
     for (int i = 0; i < 1000; ++i) {
-      moves.push_back({static_cast<MoveKind>(random() % kMoveKindCount),
-                       static_cast<int>(random() % 3) + 1});
+      moves.push_back(
+          {static_cast<MoveKind>(random() % kMoveKindCount), static_cast<int>(random() % 3) + 1});
     }
     return FormatMoves(moves);
   }();

@@ -35,8 +35,8 @@ void Paste(benchmark::State& state, char letter, bool showBox) {
     messageLength = message.size();
     if (showBox) {
       // As the program's error display shows it: laid out and painted once.
-      QMessageBox box(QMessageBox::Critical, QStringLiteral("Rotix"), QString::fromStdString(message),
-                      QMessageBox::Ok, &window);
+      QMessageBox box(QMessageBox::Critical, QStringLiteral("Rotix"),
+                      QString::fromStdString(message), QMessageBox::Ok, &window);
       box.show();
       QApplication::processEvents();
       benchmark::DoNotOptimize(box.size());

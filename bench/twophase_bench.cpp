@@ -66,9 +66,14 @@ void BM_SolveRandomState(benchmark::State& state) {
   state.counters["p50_us"] = benchmark::Counter(Percentile(micros, 0.5), average);
   state.counters["p99_us"] = benchmark::Counter(Percentile(micros, 0.99), average);
   state.counters["max_us"] = benchmark::Counter(Percentile(micros, 1.0), average);
-  state.counters["mean_turns"] = benchmark::Counter(turns / static_cast<double>(micros.size()), average);
+  state.counters["mean_turns"] =
+      benchmark::Counter(turns / static_cast<double>(micros.size()), average);
 }
-BENCHMARK(BM_SolveRandomState)->Unit(benchmark::kMicrosecond)->Iterations(1000)->Threads(1)->Threads(2);
+BENCHMARK(BM_SolveRandomState)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1000)
+    ->Threads(1)
+    ->Threads(2);
 
 // The processor time of the calling thread in microseconds: on a machine shared with other
 // work, wall-clock times of single solves measure the neighbours as much as the solver.
@@ -96,10 +101,10 @@ void BM_FirstSolutionTail(benchmark::State& state) {
   state.counters["p50_us"] = Percentile(micros, 0.5);
   state.counters["p99_us"] = Percentile(micros, 0.99);
   state.counters["max_us"] = Percentile(micros, 1.0);
-  state.counters["over_5ms"] =
-      static_cast<double>(std::count_if(micros.begin(), micros.end(), [](double us) { return us > 5000; }));
-  state.counters["over_20ms"] =
-      static_cast<double>(std::count_if(micros.begin(), micros.end(), [](double us) { return us > 20000; }));
+  state.counters["over_5ms"] = static_cast<double>(
+      std::count_if(micros.begin(), micros.end(), [](double us) { return us > 5000; }));
+  state.counters["over_20ms"] = static_cast<double>(
+      std::count_if(micros.begin(), micros.end(), [](double us) { return us > 20000; }));
 }
 BENCHMARK(BM_FirstSolutionTail)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 

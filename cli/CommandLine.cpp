@@ -64,7 +64,8 @@ ParsedArguments CommandSpec::Parse(const std::vector<std::string>& words) const 
     }
     values.push_back(std::move(value));
   }
-  if (parsed.operands_.size() < operands.size() && !(operandsOptional && parsed.operands_.empty())) {
+  if (parsed.operands_.size() < operands.size() &&
+      !(operandsOptional && parsed.operands_.empty())) {
     throw UsageError("missing " + std::string(operands[parsed.operands_.size()]));
   }
   return parsed;

@@ -36,12 +36,14 @@ class ProgressWriter {
       const int tenth = static_cast<int>(p.buildFraction * 10);
       if (!settings.terminal && tenth == lastTenth_) return;
       lastTenth_ = tenth;
-      line = "building the table: " + std::to_string(static_cast<int>(p.buildFraction * 100)) + " %";
+      line =
+          "building the table: " + std::to_string(static_cast<int>(p.buildFraction * 100)) + " %";
     } else {
       if (!settings.terminal && p.depth == lastDepth_) return;
       lastDepth_ = p.depth;
       char figures[96];
-      std::snprintf(figures, sizeof figures, "searching %d face turns, %.1f M cubes, %.1f M cubes/s", p.depth,
+      std::snprintf(figures, sizeof figures,
+                    "searching %d face turns, %.1f M cubes, %.1f M cubes/s", p.depth,
                     static_cast<double>(p.nodes) / 1e6, p.nodesPerSecond / 1e6);
       line = figures;
     }
@@ -68,11 +70,14 @@ void PrepareOptimal(const ParsedArguments& args) {
   const bool optimal = args.Has("--optimal");
   // --time without --optimal belongs to --short.
   for (const char* option : {"--progress", "--table"}) {
-    if (args.Has(option) && !optimal) throw UsageError("option '" + std::string(option) + "' needs '--optimal'");
+    if (args.Has(option) && !optimal)
+      throw UsageError("option '" + std::string(option) + "' needs '--optimal'");
   }
   if (!optimal) return;
   for (const char* other : {"--best", "--short", "--describe"}) {
-    if (args.Has(other)) throw UsageError("options '--optimal' and '" + std::string(other) + "' cannot be used together");
+    if (args.Has(other))
+      throw UsageError("options '--optimal' and '" + std::string(other) +
+                       "' cannot be used together");
   }
   if (args.Has("--time")) {
     long long ms = 0;
@@ -83,8 +88,10 @@ void PrepareOptimal(const ParsedArguments& args) {
     settings.time = std::chrono::milliseconds(ms);
   }
   const std::string table = args.Value("--table", "large");
-  if (table != "large" && table != "small") throw UsageError("unknown table '" + table + "' (large or small)");
-  settings.size = table == "small" ? twophase::OptimalTableSize::Small : twophase::OptimalTableSize::Large;
+  if (table != "large" && table != "small")
+    throw UsageError("unknown table '" + table + "' (large or small)");
+  settings.size =
+      table == "small" ? twophase::OptimalTableSize::Small : twophase::OptimalTableSize::Large;
   settings.terminal = ::isatty(STDERR_FILENO) != 0;
   settings.progress = args.Has("--progress") || settings.terminal;
   std::signal(SIGINT, OnInterrupt);
@@ -103,7 +110,8 @@ OptimalRun SolveOptimalForCli(const Cube& cube, const std::string& label) {
   twophase::OptimalSolution solution;
   {
     ProgressWriter writer;
-    if (settings.progress) options.progress = [&](const twophase::OptimalProgress& p) { writer(p); };
+    if (settings.progress)
+      options.progress = [&](const twophase::OptimalProgress& p) { writer(p); };
     solution = twophase::SolveOptimally(cube, options);
   }
   if (interrupted) {

@@ -87,12 +87,27 @@ RgbImage Upright(const RgbImage& stored, int orientation) {
       int sx = x, sy = y;
       switch (orientation) {
         case 2: sx = sw - 1 - x; break;
-        case 3: sx = sw - 1 - x; sy = sh - 1 - y; break;
+        case 3:
+          sx = sw - 1 - x;
+          sy = sh - 1 - y;
+          break;
         case 4: sy = sh - 1 - y; break;
-        case 5: sx = y; sy = x; break;
-        case 6: sx = y; sy = sh - 1 - x; break;
-        case 7: sx = sw - 1 - y; sy = sh - 1 - x; break;
-        case 8: sx = sw - 1 - y; sy = x; break;
+        case 5:
+          sx = y;
+          sy = x;
+          break;
+        case 6:
+          sx = y;
+          sy = sh - 1 - x;
+          break;
+        case 7:
+          sx = sw - 1 - y;
+          sy = sh - 1 - x;
+          break;
+        case 8:
+          sx = sw - 1 - y;
+          sy = x;
+          break;
       }
       out.Set(x, y, stored.At(sx, sy));
     }
@@ -139,7 +154,8 @@ RgbImage DecodeJpeg(const std::string& data) {
   jpeg_start_decompress(&info);
   const long long width = info.output_width, height = info.output_height;
   if (width <= 0 || height <= 0 || width * height > kLargestPicture) {
-    refusal = width * height > kLargestPicture ? "the picture is too large" : "the picture is empty";
+    refusal =
+        width * height > kLargestPicture ? "the picture is too large" : "the picture is empty";
   } else {
     picture = new RgbImage(static_cast<int>(width), static_cast<int>(height));
     while (info.output_scanline < info.output_height) {
@@ -160,14 +176,12 @@ RgbImage DecodeJpeg(const std::string& data) {
 RgbImage ReadPictureFile(const std::string& path) {
   std::string data;
   switch (ReadWholeFile(path, kLargestFile, data)) {
-    case ReadFileStatus::Ok:
-      break;
-    case ReadFileStatus::CannotOpen:
-      throw PictureError("cannot open the file");
-    case ReadFileStatus::TooLarge:
-      throw PictureError("the file is too large");
+    case ReadFileStatus::Ok: break;
+    case ReadFileStatus::CannotOpen: throw PictureError("cannot open the file");
+    case ReadFileStatus::TooLarge: throw PictureError("the file is too large");
   }
-  if (data.size() >= 8 && std::memcmp(data.data(), "\x89PNG\r\n\x1a\n", 8) == 0) return DecodePng(data);
+  if (data.size() >= 8 && std::memcmp(data.data(), "\x89PNG\r\n\x1a\n", 8) == 0)
+    return DecodePng(data);
   if (data.size() >= 3 && std::memcmp(data.data(), "\xFF\xD8\xFF", 3) == 0) return DecodeJpeg(data);
   throw PictureError("not a PNG or JPEG picture");
 }

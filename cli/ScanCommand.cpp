@@ -27,15 +27,14 @@ struct ScanRefusal {
 std::string ReadSamplesText(const std::string& path) {
   if (path == "-") {
     std::string text(std::istreambuf_iterator<char>(std::cin), {});
-    if (text.size() > kMaxSamplesFile) throw ScanRefusal{"standard input is too large for colour samples"};
+    if (text.size() > kMaxSamplesFile)
+      throw ScanRefusal{"standard input is too large for colour samples"};
     return text;
   }
   std::string text;
   switch (ReadWholeFile(path, kMaxSamplesFile, text)) {
-    case ReadFileStatus::Ok:
-      return text;
-    case ReadFileStatus::CannotOpen:
-      throw ScanRefusal{"Cannot open file " + path};
+    case ReadFileStatus::Ok: return text;
+    case ReadFileStatus::CannotOpen: throw ScanRefusal{"Cannot open file " + path};
     case ReadFileStatus::TooLarge:
       throw ScanRefusal{"File " + path + " is too large for colour samples"};
   }
@@ -79,7 +78,8 @@ ColourSamples ParseSamples(const std::string& text, const std::string& path) {
     samples[count++] = {std::uint8_t(values[0]), std::uint8_t(values[1]), std::uint8_t(values[2])};
   }
   if (count != 54) {
-    throw ScanRefusal{name + " holds " + std::to_string(count) + " colours, not 54 (one R G B line per facelet)"};
+    throw ScanRefusal{name + " holds " + std::to_string(count) +
+                      " colours, not 54 (one R G B line per facelet)"};
   }
   return samples;
 }
@@ -98,7 +98,8 @@ ColourSamples SamplesFromPictures(const std::vector<std::string>& paths) {
       throw ScanRefusal{"cannot read the picture of " + side + ": " + error.what()};
     }
     const FoundSide found = FindStickers(picture);
-    if (!found.found) throw ScanRefusal{"no cube found in the picture of " + side + ": " + found.reason};
+    if (!found.found)
+      throw ScanRefusal{"no cube found in the picture of " + side + ": " + found.reason};
     for (int k = 0; k < 9; ++k) samples[9 * face + k] = found.colours[k];
   }
   return samples;
@@ -119,8 +120,9 @@ int Scan(const ParsedArguments& args) {
   ResolvedScan scan;
   try {
     const ColourSamples samples =
-        fromSamples ? ParseSamples(ReadSamplesText(args.Value("--samples")), args.Value("--samples"))
-                    : SamplesFromPictures(args.Operands());
+        fromSamples
+            ? ParseSamples(ReadSamplesText(args.Value("--samples")), args.Value("--samples"))
+            : SamplesFromPictures(args.Operands());
     scan = ResolveColours(samples);
   } catch (const ScanRefusal& refusal) {
     std::cerr << "rotix-cli: " << refusal.message << '\n';
@@ -147,7 +149,8 @@ int Scan(const ParsedArguments& args) {
 }  // namespace
 
 CommandSpec ScanCommand() {
-  CommandSpec spec{"scan", {{"--samples", "FILE"}, {"--uncertain", ""}}, {"U", "R", "F", "D", "L", "B"}, Scan};
+  CommandSpec spec{
+      "scan", {{"--samples", "FILE"}, {"--uncertain", ""}}, {"U", "R", "F", "D", "L", "B"}, Scan};
   spec.operandsOptional = true;
   return spec;
 }

@@ -4,44 +4,44 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <iostream>
 #include <mutex>
 #include <new>
-#include <cstdint>
-#include <iostream>
 #include <random>
 #include <string>
-#include <system_error>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
-#include "storage/CubeFile.h"
-#include "session/StepDescription.h"
 #include "cli/CommandLine.h"
 #include "cli/OptimalCommand.h"
 #include "cli/PictureModule.h"
-#include "cli/StandardOutput.h"
 #include "cli/ScanCommand.h"
-#include "lang/Language.h"
+#include "cli/StandardOutput.h"
 #include "lang/DiagnosisTexts.h"
-#include "model/Diagnosis.h"
+#include "lang/Language.h"
 #include "model/Cube.h"
+#include "model/Diagnosis.h"
+#include "model/Move.h"
 #include "model/Scramble.h"
 #include "notation/Facelets.h"
-#include "model/Move.h"
 #include "notation/Notation.h"
+#include "notation/StepText.h"
 #include "platform/FileDescriptor.h"
 #include "platform/LineReader.h"
 #include "platform/MessageText.h"
 #include "platform/SafeFile.h"
+#include "session/StepDescription.h"
 #include "solver/LayerSolver.h"
 #include "solver/Orientation.h"
-#include "notation/StepText.h"
+#include "storage/CubeFile.h"
 #include "twophase/RandomState.h"
 #include "twophase/Search.h"
 #include "twophase/TableCache.h"
@@ -176,8 +176,9 @@ std::string ReadInput(const std::string& path) {
   std::string text;
   const int error = ReadAll(fd, kMaxInput, text);
   if (error == kTooLarge) {
-    throw CubeFileError(path == "-" ? "Standard input is too large for a cube file"
-                                    : "File " + EscapeText(path) + " is too large to be a cube file");
+    throw CubeFileError(path == "-"
+                            ? "Standard input is too large for a cube file"
+                            : "File " + EscapeText(path) + " is too large to be a cube file");
   }
   if (error != 0) throw CubeFileError("cannot-open", path, error);
   return text;
@@ -226,7 +227,8 @@ void RefuseTogether(const ParsedArguments& args, std::string_view a, std::string
 std::pair<int, int> ParseDrag(const std::string& text) {
   const auto comma = text.find(',');
   long long a = 0, b = 0;
-  if (comma == std::string::npos || !ParseWholeNumber(text.substr(0, comma), INT32_MIN, INT32_MAX, a) ||
+  if (comma == std::string::npos ||
+      !ParseWholeNumber(text.substr(0, comma), INT32_MIN, INT32_MAX, a) ||
       !ParseWholeNumber(text.substr(comma + 1), INT32_MIN, INT32_MAX, b)) {
     throw UsageError(QuoteInput(text) + " is not a drag A,B of whole pixels");
   }
@@ -244,9 +246,9 @@ enum class SolverKind { Layers, Best, Short, Optimal };
 // The solver chosen, and for the short one what --max-length and --time ask of it.
 struct SolverChoice {
   SolverKind kind = SolverKind::Layers;
-  int maxLength = 0;        // 0: not given
-  long long millis = -1;    // -1: not given
-  int threads = 1;          // searches side by side for one cube
+  int maxLength = 0;      // 0: not given
+  long long millis = -1;  // -1: not given
+  int threads = 1;        // searches side by side for one cube
 };
 
 SolverChoice ChosenSolver(const ParsedArguments& args) {
@@ -264,7 +266,8 @@ SolverChoice ChosenSolver(const ParsedArguments& args) {
       throw UsageError("option '" + std::string(option) + "' needs '--short'");
     }
   }
-  choice.maxLength = static_cast<int>(NumberOption(args, "--max-length", 0, 1, twophase::kLongestSearch));
+  choice.maxLength =
+      static_cast<int>(NumberOption(args, "--max-length", 0, 1, twophase::kLongestSearch));
   choice.millis = NumberOption(args, "--time", -1, 0, 3'600'000);
   return choice;
 }
@@ -311,7 +314,8 @@ SolveResult SolveShort(const Cube& cube, const SolverChoice& choice) {
 // Safe to call from several threads once the short solver's tables exist.
 // The diagnosis decides whether the cube can be solved; the solvers solve every cube it
 // accepts. `label` names the cube in messages of a batch.
-SolveResult SolveWith(const SolverChoice& choice, const Cube& cube, int language, const std::string& label = "") {
+SolveResult SolveWith(const SolverChoice& choice, const Cube& cube, int language,
+                      const std::string& label = "") {
   const Diagnosis diagnosis = Diagnose(cube);
   if (!diagnosis.Solvable()) return {false, CannotSolveReason(diagnosis, language), {}};
   switch (choice.kind) {
@@ -327,10 +331,8 @@ SolveResult SolveWith(const SolverChoice& choice, const Cube& cube, int language
       for (int code : result.rotations) line += *WriteStep(RotationOfCode(code));
       return {true, line + result.solution->GetSteps(), {}};
     }
-    case SolverKind::Short:
-      return SolveShort(cube, choice);
-    case SolverKind::Layers:
-      return {true, LayerSolver(cube).GetSteps(), {}};
+    case SolverKind::Short: return SolveShort(cube, choice);
+    case SolverKind::Layers: return {true, LayerSolver(cube).GetSteps(), {}};
   }
   return {};
 }
@@ -341,9 +343,8 @@ std::string Written(const std::string& steps, bool notation) {
 
 // "!" and the reason, or the solution, for one line of a batch; `length` is the whole
 // line's, of which `line` holds at most kMaxBatchLine bytes.
-SolveResult SolveBatchLine(std::string_view line, std::uint64_t length,
-                           const SolverChoice& choice, bool notation, int language,
-                           const std::string& label) {
+SolveResult SolveBatchLine(std::string_view line, std::uint64_t length, const SolverChoice& choice,
+                           bool notation, int language, const std::string& label) {
   if (length > kMaxBatchLine) {
     return {false,
             "! the line is too long for a facelet string: " + std::to_string(length) + " bytes",
@@ -419,9 +420,8 @@ int SolveBatch(const ParsedArguments& args, const SolverChoice& choice, int lang
     }
     first = false;
     // The optimal search uses every core for each cube by itself.
-    const std::size_t threads = choice.kind == SolverKind::Optimal
-                                    ? 1
-                                    : std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t threads =
+        choice.kind == SolverKind::Optimal ? 1 : std::max(1u, std::thread::hardware_concurrency());
     SolveInParallel(count, threads, [&](std::size_t i) {
       results[i] = SolveBatchLine(lines[i], lengths[i], choice, notation, language,
                                   "line " + std::to_string(lineNumber + i + 1) + ": ");
@@ -557,8 +557,7 @@ int Facelets(const ParsedArguments& args) {
 
 int Render(const ParsedArguments& args) {
   long long side = kDesignedPictureSide;
-  if (args.Has("--size") &&
-      !ParseWholeNumber(args.Value("--size"), 1, kLargestPicture, side)) {
+  if (args.Has("--size") && !ParseWholeNumber(args.Value("--size"), 1, kLargestPicture, side)) {
     throw UsageError("--size takes a whole number of pixels from 1 to " +
                      std::to_string(kLargestPicture));
   }
@@ -599,8 +598,12 @@ const std::vector<CommandSpec>& Commands() {
        Solve},
       {"apply", {{"--facelets", ""}}, {"FILE", "MOVES"}, Apply},
       {"scramble",
-       {{"--seed", "N"}, {"--twists", "K"}, {"--random-state", ""}, {"--notation", ""},
-        {"--facelets", ""}, {"--count", "C"}},
+       {{"--seed", "N"},
+        {"--twists", "K"},
+        {"--random-state", ""},
+        {"--notation", ""},
+        {"--facelets", ""},
+        {"--count", "C"}},
        {},
        Scramble},
       {"check", {{"--lang", "LANG"}}, {"FILE"}, Check},
@@ -641,8 +644,7 @@ int RunAndReport(const std::vector<std::string>& words) {
   try {
     return Run(words);
   } catch (const UsageError& error) {
-    std::cerr << kProgram << ": " << error.what() << '\n'
-              << "Try '" << kProgram << " --help'.\n";
+    std::cerr << kProgram << ": " << error.what() << '\n' << "Try '" << kProgram << " --help'.\n";
     return 2;
   } catch (const CubeFileError& error) {
     std::cerr << kProgram << ": " << error.what() << '\n';

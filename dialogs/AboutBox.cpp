@@ -10,8 +10,8 @@
 #include <QScreen>
 #include <string_view>
 
-#include "dialogs/ProgramIcon.h"
 #include "dialogs/FontAdaptation.h"
+#include "dialogs/ProgramIcon.h"
 #include "lang/AboutTexts.h"
 #include "lang/MainTexts.h"
 #include "platform/qt/WindowText.h"
@@ -131,9 +131,7 @@ void AboutBox::ApplyLanguage(int languageCode, const std::string& version) {
 
 void AboutBox::WebsiteClick() { OpenUrl(QUrl(websiteLink->text())); }
 
-void AboutBox::EmailClick() {
-  OpenUrl(QUrl(QStringLiteral("mailto:") + ToQString(kAboutEmail)));
-}
+void AboutBox::EmailClick() { OpenUrl(QUrl(QStringLiteral("mailto:") + ToQString(kAboutEmail))); }
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease &&

@@ -99,16 +99,15 @@ EntryDialog::EntryDialog(QWidget* owner) : QDialog(owner) {
   }
 
   // The buttons are named after their rows of the language table.
-  previousButton = MakeButton(this, "PrevButton", "Previous", QStyle::SP_ArrowLeft,
-                              QRect(272, 152, 81, 25));
-  nextButton = MakeButton(this, "NextButton", "Next", QStyle::SP_ArrowRight,
-                          QRect(360, 152, 83, 25));
+  previousButton =
+      MakeButton(this, "PrevButton", "Previous", QStyle::SP_ArrowLeft, QRect(272, 152, 81, 25));
+  nextButton =
+      MakeButton(this, "NextButton", "Next", QStyle::SP_ArrowRight, QRect(360, 152, 83, 25));
   clearButton = MakeButton(this, "ClearButton", "Clear", QStyle::SP_DialogResetButton,
                            QRect(304, 192, 105, 25));
   cancelButton = MakeButton(this, "CancelButton", "Cancel", QStyle::SP_DialogCancelButton,
                             QRect(272, 232, 75, 25));
-  okButton = MakeButton(this, "OKButton", "OK", QStyle::SP_DialogOkButton,
-                        QRect(368, 232, 75, 25));
+  okButton = MakeButton(this, "OKButton", "OK", QStyle::SP_DialogOkButton, QRect(368, 232, 75, 25));
   okButton->setDefault(true);
   okButton->setEnabled(false);
   connect(previousButton, &QPushButton::clicked, this, &EntryDialog::PrevButtonClick);
@@ -145,8 +144,8 @@ EntryDialog::EntryDialog(QWidget* owner) : QDialog(owner) {
   sideLabel->setFont(bold);
   orderLabel = newLabel("orderLabel", QRect(8, kGuideTop + kSideHeight, kWidth - 16, kOrderHeight));
   orderLabel->setTextFormat(Qt::RichText);
-  keyHelp = newLabel("keyHelp", QRect(8, kGuideTop + kSideHeight + kOrderHeight, kWidth - 16,
-                                      kKeysHeight));
+  keyHelp = newLabel("keyHelp",
+                     QRect(8, kGuideTop + kSideHeight + kOrderHeight, kWidth - 16, kKeysHeight));
 
   statusLine = new QStatusBar(this);
   statusLine->setObjectName("statusLine");
@@ -213,7 +212,8 @@ void EntryDialog::ShowSide() {
     return ToQString(TextFor(EntryTexts(), row, languageCode_));
   };
   const auto name = [&](int side) { return text("SideName" + std::to_string(side)); };
-  sideLabel->setText(text("SideOfPass").arg(entry_.SideNumber() + 1).arg(name(entry_.SideOfPass())));
+  sideLabel->setText(
+      text("SideOfPass").arg(entry_.SideNumber() + 1).arg(name(entry_.SideOfPass())));
   QStringList order;
   for (int side : CubeEntry::kSideOrder) {
     const QString escaped = name(side).toHtmlEscaped();
@@ -296,7 +296,8 @@ void EntryDialog::PanelClick(ColorPanel* sender) {
   if (!entry_.CanPlace(color)) {
     statusLine->showMessage(
         ToQString(TextFor(EntryTexts(), "ColorFullText", languageCode_))
-            .arg(ToQString(TextFor(EntryTexts(), "ColorName" + std::to_string(color), languageCode_))));
+            .arg(ToQString(
+                TextFor(EntryTexts(), "ColorName" + std::to_string(color), languageCode_))));
     return;
   }
   const std::vector<Turn> turns = entry_.Place(color);

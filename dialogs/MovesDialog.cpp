@@ -65,9 +65,9 @@ void MovesDialog::OKButtonClick() {
   try {
     moves_ = ParseMoves(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
   } catch (const NotationError& error) {
-    ErrorLabel->setText(ToQString(NotationMessage(error.Kind(), languageCode_, error.GetLine(),
-                                                  error.GetColumn(), error.GetFound(),
-                                                  error.GetOther())));
+    ErrorLabel->setText(
+        ToQString(NotationMessage(error.Kind(), languageCode_, error.GetLine(), error.GetColumn(),
+                                  error.GetFound(), error.GetOther())));
     MovesEdit->setFocus();
     MovesEdit->setSelection(error.Place().offset, error.Place().length);
     return;

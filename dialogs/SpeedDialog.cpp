@@ -5,11 +5,11 @@
 #include <QSlider>
 #include <QStyle>
 
-#include "storage/Settings.h"
-#include "lang/SpeedTexts.h"
 #include "lang/Language.h"
+#include "lang/SpeedTexts.h"
 #include "platform/IniFile.h"
 #include "platform/qt/WindowText.h"
+#include "storage/Settings.h"
 
 SpeedDialog::SpeedDialog(QWidget* owner, const std::string& settingsPath)
     : QDialog(owner),

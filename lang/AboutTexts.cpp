@@ -22,15 +22,14 @@ constexpr std::array kTexts = {
     TextRow{"websiteLink",
             {kAboutDutchWebAddress, kAboutWebAddress, kAboutWebAddress, kAboutWebAddress}},
     TextRow{"FrenchTranslationLabel",
-            {"Franse vertaling: de Rotix-vertalers",
-             "French translation: the Rotix translators",
+            {"Franse vertaling: de Rotix-vertalers", "French translation: the Rotix translators",
              "Traduction française : les traducteurs de Rotix",
              "Traduzione francese: i traduttori di Rotix"}},
-    TextRow{"ItalianTranslationLabel",
-            {"Italiaanse vertaling: de Rotix-vertalers",
-             "Italian translation: the Rotix translators",
-             "Traduction italienne : les traducteurs de Rotix",
-             "Traduzione italiana: i traduttori di Rotix"}},
+    TextRow{
+        "ItalianTranslationLabel",
+        {"Italiaanse vertaling: de Rotix-vertalers", "Italian translation: the Rotix translators",
+         "Traduction italienne : les traducteurs de Rotix",
+         "Traduzione italiana: i traduttori di Rotix"}},
 };
 
 }  // namespace

@@ -73,7 +73,6 @@ constexpr std::array kTexts = {
 constexpr std::array<std::string_view, 6> kColourRows = {"colour0", "colour1", "colour2",
                                                          "colour3", "colour4", "colour5"};
 
-
 }  // namespace
 
 std::span<const TextRow> DiagnosisTexts() { return kTexts; }

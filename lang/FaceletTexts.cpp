@@ -41,7 +41,6 @@ constexpr std::array kTexts = {
              "la faccetta {1} del lato {2} ha un colore che nessun centro ha"}},
 };
 
-
 }  // namespace
 
 std::span<const TextRow> FaceletTexts() { return kTexts; }

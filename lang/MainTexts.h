@@ -9,8 +9,8 @@
 // Shown after the title text of the main window and in the About box.
 inline constexpr std::string_view kVersionText = "1.53";
 
-// Captions of menus, actions (the four language items included), label and buttons, plus the rows WindowTitle (followed by
-// kVersionText), ScrewdriverText, FinishedText and StepText.
+// Captions of menus, actions (the four language items included), label and buttons, plus the rows
+// WindowTitle (followed by kVersionText), ScrewdriverText, FinishedText and StepText.
 std::span<const TextRow> MainCaptions();
 // Status-bar hints of the actions and of the FileLanguage submenu.
 std::span<const TextRow> MainHints();

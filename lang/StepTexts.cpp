@@ -45,6 +45,4 @@ constexpr std::array<StepTexts, 4> kStepTexts = {{
 
 }  // namespace
 
-const StepTexts& StepTextsFor(Language language) {
-  return kStepTexts[static_cast<int>(language)];
-}
+const StepTexts& StepTextsFor(Language language) { return kStepTexts[static_cast<int>(language)]; }

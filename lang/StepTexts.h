@@ -16,7 +16,7 @@ struct StepTexts {
   // Rotation: prefix, half-turn word (only for '2'), joiner, direction word.
   std::string_view rotationPrefix;
   std::string_view rotationHalfTurn;
-  std::string_view rotationJoiner;  // empty where the language has none
+  std::string_view rotationJoiner;                 // empty where the language has none
   std::array<std::string_view, 4> directionWords;  // rotation codes 0, 1, 2, 4
 };
 

@@ -6,8 +6,8 @@ namespace {
 
 using namespace Side;
 
-constexpr int kMiddleOfTopBottom = 6;   // turns in Top's sense
-constexpr int kMiddleOfLeftRight = 7;   // turns in Right's sense
+constexpr int kMiddleOfTopBottom = 6;  // turns in Top's sense
+constexpr int kMiddleOfLeftRight = 7;  // turns in Right's sense
 constexpr int kRotateLikeRight = Rotation::X;
 constexpr int kRotateLikeRightBack = Rotation::XPrime;
 constexpr int kRotateLikeTop = Rotation::Y;
@@ -18,8 +18,8 @@ constexpr int kRotateLikeTopBack = Rotation::YPrime;
 // Top, the matching Top/Bottom move turns it there, and x' carries it back.
 struct Part {
   bool rotation;
-  int layer;        // twist layer, or the rotation code of the clockwise turn
-  bool clockwise;   // twists only
+  int layer;       // twist layer, or the rotation code of the clockwise turn
+  bool clockwise;  // twists only
 };
 
 struct Recipe {
@@ -39,18 +39,18 @@ constexpr std::array<Recipe, kMoveKindCount> kRecipes = {{
     {false, 1, {Twist(Right, true)}},
     {false, 1, {Twist(Front, true)}},
     {false, 1, {Twist(Back, true)}},
-    {false, 1, {Twist(kMiddleOfLeftRight, false)}},                         // M as L
-    {false, 1, {Twist(kMiddleOfTopBottom, false)}},                         // E as D
-    {true, 1, {Twist(kMiddleOfTopBottom, true)}},                           // S = x E' x'
+    {false, 1, {Twist(kMiddleOfLeftRight, false)}},  // M as L
+    {false, 1, {Twist(kMiddleOfTopBottom, false)}},  // E as D
+    {true, 1, {Twist(kMiddleOfTopBottom, true)}},    // S = x E' x'
     {false, 2, {Twist(Top, true), Twist(kMiddleOfTopBottom, true)}},
     {false, 2, {Twist(Bottom, true), Twist(kMiddleOfTopBottom, false)}},
     {false, 2, {Twist(Left, true), Twist(kMiddleOfLeftRight, false)}},
     {false, 2, {Twist(Right, true), Twist(kMiddleOfLeftRight, true)}},
-    {true, 2, {Twist(Top, true), Twist(kMiddleOfTopBottom, true)}},         // Fw = x Uw x'
-    {true, 2, {Twist(Bottom, true), Twist(kMiddleOfTopBottom, false)}},     // Bw = x Dw x'
+    {true, 2, {Twist(Top, true), Twist(kMiddleOfTopBottom, true)}},      // Fw = x Uw x'
+    {true, 2, {Twist(Bottom, true), Twist(kMiddleOfTopBottom, false)}},  // Bw = x Dw x'
     {false, 1, {Rotation(kRotateLikeRight)}},
     {false, 1, {Rotation(kRotateLikeTop)}},
-    {true, 1, {Rotation(kRotateLikeTop)}},                                  // z = x y x'
+    {true, 1, {Rotation(kRotateLikeTop)}},  // z = x y x'
 }};
 
 struct PrimitiveList {
@@ -101,8 +101,7 @@ constexpr auto kPrimitives = BuildTable();
 }  // namespace
 
 std::span<const Primitive> PrimitivesOf(Move move) {
-  const PrimitiveList& list =
-      kPrimitives[static_cast<int>(move.kind)][move.quarterTurns - 1];
+  const PrimitiveList& list = kPrimitives[static_cast<int>(move.kind)][move.quarterTurns - 1];
   return {list.items.data(), static_cast<std::size_t>(list.size)};
 }
 

@@ -12,10 +12,24 @@
 #include "model/Cube.h"
 
 enum class MoveKind : unsigned char {
-  U, D, L, R, F, B,          // one face
-  M, E, S,                   // one middle layer
-  Uw, Dw, Lw, Rw, Fw, Bw,    // a face and the middle layer beside it
-  X, Y, Z,                   // the whole cube
+  U,
+  D,
+  L,
+  R,
+  F,
+  B,  // one face
+  M,
+  E,
+  S,  // one middle layer
+  Uw,
+  Dw,
+  Lw,
+  Rw,
+  Fw,
+  Bw,  // a face and the middle layer beside it
+  X,
+  Y,
+  Z,  // the whole cube
 };
 inline constexpr int kMoveKindCount = 18;
 

@@ -55,9 +55,9 @@ std::string FormatFaceletString(const Cube& cube) {
       const int color = cube.GetSide(position).GetFacelet(f);
       if (color < 0 || color > 5) {
         const std::string facelet = std::to_string(f), side = std::to_string(position);
-        throw FaceletError("facelet " + facelet + " of side " + side +
-                               " has a colour that no centre has",
-                           "facelet-colour", facelet, side);
+        throw FaceletError(
+            "facelet " + facelet + " of side " + side + " has a colour that no centre has",
+            "facelet-colour", facelet, side);
       }
       text += kColorLetters[color];
     }
@@ -94,9 +94,9 @@ void ParseFaceletString(std::string_view text, Cube& cube) {
     if (counts[face] != 9) {
       const std::string count = std::to_string(counts[face]);
       const std::string letter(1, kFaceLetters[face]);
-      throw FaceletError("a facelet string has nine of each letter, this one has " + count + " " +
-                             letter,
-                         "count", count, letter);
+      throw FaceletError(
+          "a facelet string has nine of each letter, this one has " + count + " " + letter, "count",
+          count, letter);
     }
   }
   std::array<bool, 6> centreSeen{};

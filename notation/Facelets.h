@@ -24,7 +24,9 @@ class FaceletError : public std::runtime_error {
  public:
   FaceletError(const std::string& message, std::string kind, std::string first = {},
                std::string second = {})
-      : std::runtime_error(message), kind_(std::move(kind)), first_(std::move(first)),
+      : std::runtime_error(message),
+        kind_(std::move(kind)),
+        first_(std::move(first)),
         second_(std::move(second)) {}
 
   const std::string& Kind() const { return kind_; }

@@ -104,8 +104,8 @@ const std::string kLimit = std::to_string(kMaxMoves);
 
 // A group or bracket being read, or the whole text at the bottom of the stack.
 struct Frame {
-  char opener;          // '(' or '[', 0 for the whole text
-  std::size_t openPos;  // of the opener
+  char opener;                  // '(' or '[', 0 for the whole text
+  std::size_t openPos;          // of the opener
   std::vector<Move> firstPart;  // a bracket's part before its ',' or ':'
   std::vector<Move> moves;      // the part being read
   char separator = 0;           // ',' or ':' once read
@@ -187,8 +187,7 @@ class Reader {
     }
     Frame frame = std::move(stack_.back());
     if (frame.opener != opener) {
-      Refuse(text_, "mismatched", pos_, 1, std::string(1, closer),
-             frame.opener == '(' ? ")" : "]");
+      Refuse(text_, "mismatched", pos_, 1, std::string(1, closer), frame.opener == '(' ? ")" : "]");
     }
     std::vector<Move> moves;
     if (frame.opener == '(') {
@@ -198,7 +197,8 @@ class Reader {
       const std::vector<Move>& a = frame.firstPart;
       const std::vector<Move>& b = frame.moves;
       const std::size_t size = 2 * a.size() + (frame.separator == ',' ? 2 : 1) * b.size();
-      if (size > kMaxMoves) Refuse(text_, "limit", frame.openPos, pos_ + 1 - frame.openPos, "", kLimit);
+      if (size > kMaxMoves)
+        Refuse(text_, "limit", frame.openPos, pos_ + 1 - frame.openPos, "", kLimit);
       moves.reserve(size);
       moves.insert(moves.end(), a.begin(), a.end());
       moves.insert(moves.end(), b.begin(), b.end());
@@ -233,7 +233,8 @@ class Reader {
     if (text_[countPos] == '0' || repeats > kMaxMoves) {
       Refuse(text_, "count", countPos, count.size(), count, kLimit);
     }
-    if (moves.size() * repeats > kMaxMoves) Refuse(text_, "limit", countPos, count.size(), "", kLimit);
+    if (moves.size() * repeats > kMaxMoves)
+      Refuse(text_, "limit", countPos, count.size(), "", kLimit);
     const std::size_t length = moves.size();
     moves.reserve(length * repeats);
     for (std::size_t k = 1; k < repeats; ++k) {
@@ -280,14 +281,12 @@ class Reader {
 
 // How each move kind is written, in MoveKind order.
 constexpr std::array<const char*, kMoveKindCount> kNames = {
-    "U", "D", "L", "R", "F", "B", "M", "E", "S",
-    "Uw", "Dw", "Lw", "Rw", "Fw", "Bw", "x", "y", "z",
+    "U", "D", "L", "R", "F", "B", "M", "E", "S", "Uw", "Dw", "Lw", "Rw", "Fw", "Bw", "x", "y", "z",
 };
 
 }  // namespace
 
 std::vector<Move> ParseMoves(std::string_view text) { return Reader(text).Read(); }
-
 
 std::string FormatMove(Move move) {
   std::string text = kNames[static_cast<int>(move.kind)];

@@ -27,10 +27,13 @@ struct TextPlace {
 // window can say it in its own language.
 class NotationError : public std::runtime_error {
  public:
-  NotationError(const std::string& message, std::string kind, TextPlace place,
-                std::string found, std::string other = {})
-      : std::runtime_error(message), kind_(std::move(kind)), place_(place),
-        found_(std::move(found)), other_(std::move(other)) {}
+  NotationError(const std::string& message, std::string kind, TextPlace place, std::string found,
+                std::string other = {})
+      : std::runtime_error(message),
+        kind_(std::move(kind)),
+        place_(place),
+        found_(std::move(found)),
+        other_(std::move(other)) {}
 
   const std::string& Kind() const { return kind_; }
   const TextPlace& Place() const { return place_; }
@@ -69,4 +72,3 @@ std::string FormatMoves(std::span<const Move> moves);
 // bracket, a bracket with one part, a count of 0 or above kMaxMoves, or more moves than
 // kMaxMoves in all.
 std::vector<Move> ParseMoves(std::string_view text);
-

@@ -46,10 +46,9 @@ std::vector<Move> MovesFromSteps(std::string_view steps) {
       // The message may go to a terminal: control characters and stray bytes shown escaped.
       std::string shown;
       for (const char c : step) shown += ShownCharacter(std::string_view(&c, 1));
-      throw NotationError("cannot read the steps at column " + std::to_string(column) + ": '" +
-                              shown + "'",
-                          "step", {0, column, column - 1, static_cast<int>(step.size())},
-                          std::string(step));
+      throw NotationError(
+          "cannot read the steps at column " + std::to_string(column) + ": '" + shown + "'", "step",
+          {0, column, column - 1, static_cast<int>(step.size())}, std::string(step));
     }
     moves.push_back(*move);
   }

@@ -33,27 +33,22 @@ bool SameName(std::string_view a, std::string_view b) {
 
 IniWriteError::IniWriteError(std::string path, int error)
     : std::runtime_error("Unable to write to " + EscapeText(path) + ": " + ReasonText(error)),
-      path_(std::move(path)), error_(error) {}
+      path_(std::move(path)),
+      error_(error) {}
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
   std::string text;
   int error = 0;
   switch (ReadWholeFile(path_, kMaxIniBytes, text, &error)) {
-    case ReadFileStatus::Ok:
-      Parse(text);
-      break;
+    case ReadFileStatus::Ok: Parse(text); break;
     case ReadFileStatus::CannotOpen:
       if (error != ENOENT) readProblem_ = error;
       break;
-    case ReadFileStatus::TooLarge:
-      readProblem_ = kTooLarge;
-      break;
+    case ReadFileStatus::TooLarge: readProblem_ = kTooLarge; break;
   }
 }
 
-IniFile::IniFile(std::string path, std::string_view text) : path_(std::move(path)) {
-  Parse(text);
-}
+IniFile::IniFile(std::string path, std::string_view text) : path_(std::move(path)) { Parse(text); }
 
 void IniFile::Parse(std::string_view text) {
   if (text.size() > kMaxIniBytes) {

@@ -23,7 +23,7 @@ enum FileReason : int {
   kHardLinks = -2,       // the file has other names that a rename would leave behind
   kTooLarge = -3,        // larger than any file of this kind
   kOutOfMemory = -4,
-  kNotSettingsFile = -5, // text that no settings file holds
+  kNotSettingsFile = -5,  // text that no settings file holds
 };
 
 // The English sentence for an errno value or one of the reasons above, e.g.

@@ -85,7 +85,8 @@ void RemoveLeftovers(const fs::path& folder) {
     const fs::path& path = it->path();
     if (!IsTemporaryName(path.filename().string())) continue;
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat opened {}, named {};
+    struct stat opened {
+    }, named{};
     if (file.get() < 0 || ::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) continue;
     if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) continue;  // a save is writing it
     // Still the file we locked, not a new save's file of the same name.
@@ -108,7 +109,8 @@ void SyncFolder(const fs::path& folder) {
 void KeepOwnerAndMode(int fd, const struct stat& old) {
   struct stat made {};
   if (::fstat(fd, &made) == 0 && (made.st_uid != old.st_uid || made.st_gid != old.st_gid)) {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+      (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
   }
   // After the owner, because a change of owner clears the set-user-ID and set-group-ID bits.
   ::fchmod(fd, old.st_mode & 07777);

@@ -68,8 +68,8 @@ std::optional<int> ParseInteger(std::string_view text) {
   return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-ReadFileStatus ReadWholeFile(const std::string& path, std::size_t maxBytes,
-                             std::string& content, int* error) {
+ReadFileStatus ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& content,
+                             int* error) {
   int ignored = 0;
   int& reason = error != nullptr ? *error : ignored;
   // Non-blocking so that a named pipe cannot hang the open; only regular files are read.

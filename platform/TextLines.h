@@ -24,5 +24,5 @@ enum class ReadFileStatus { Ok, CannotOpen, TooLarge };
 // Reads a regular file of at most maxBytes into `content`; a directory, a device or a
 // file that cannot be opened is CannotOpen, and a larger file is not read at all. `error`,
 // when given, gets the reason of CannotOpen: an errno value or kNotRegularFile.
-ReadFileStatus ReadWholeFile(const std::string& path, std::size_t maxBytes,
-                             std::string& content, int* error = nullptr);
+ReadFileStatus ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& content,
+                             int* error = nullptr);

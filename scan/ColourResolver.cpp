@@ -61,8 +61,8 @@ int Sense(int a, int b, int c) {
   const Cube cube;
   const Vector u = cube.GetSide(a).GetNormal(), v = cube.GetSide(b).GetNormal(),
                w = cube.GetSide(c).GetNormal();
-  const double triple = u.x * (v.y * w.z - v.z * w.y) - u.y * (v.x * w.z - v.z * w.x) +
-                        u.z * (v.x * w.y - v.y * w.x);
+  const double triple =
+      u.x * (v.y * w.z - v.z * w.y) - u.y * (v.x * w.z - v.z * w.x) + u.z * (v.x * w.y - v.y * w.x);
   return triple > 0 ? 1 : -1;
 }
 
@@ -202,7 +202,8 @@ class KindSolver {
           if (p == chosen.piece[j] && o == chosen.orientation[j]) continue;
           const auto& shown = kind_.classAt[j][p][o];
           const auto& now = kind_.classAt[j][chosen.piece[j]][chosen.orientation[j]];
-          double extra = first_.cost + reduced + (cost_[j][p][o] - best_[j][p]) + otherLeast - total;
+          double extra =
+              first_.cost + reduced + (cost_[j][p][o] - best_[j][p]) + otherLeast - total;
           if (extra < kMarginCap) {
             if (!piecesKnown) {
               pieces = p == chosen.piece[j] ? chosen.piece : WithPair(j, p);
@@ -355,7 +356,8 @@ void FitLight(const std::array<int, 54>& classes, bool sideLight, Light& light) 
     // per side can turn an orange side red.
     for (int face = 0; face < 6; ++face) {
       const double grey = (logGain[face][0] + logGain[face][1] + logGain[face][2]) / 3;
-      for (int ch = 0; ch < 3; ++ch) logGain[face][ch] = grey + kTintShare * (logGain[face][ch] - grey);
+      for (int ch = 0; ch < 3; ++ch)
+        logGain[face][ch] = grey + kTintShare * (logGain[face][ch] - grey);
     }
   }
   for (int k = 0; k < 6; ++k) {
@@ -431,7 +433,8 @@ Differences MeasureDifferences(const Light& light) {
     for (int i = 9 * face; i < 9 * face + 9; ++i) {
       const Lab lab = ToLab(light.sample[i]);
       for (int c = 0; c < 6; ++c) {
-        d[i][c] = std::min(kDifferenceCap, Difference(light.sample[i], lab, seen[c], seenLab[c], shine));
+        d[i][c] =
+            std::min(kDifferenceCap, Difference(light.sample[i], lab, seen[c], seenLab[c], shine));
       }
     }
   }
@@ -441,7 +444,12 @@ Differences MeasureDifferences(const Light& light) {
 // Typical sticker colours of the program's six colour codes (white, yellow, red, blue,
 // orange, green). They only name the centres, never classify a sticker.
 constexpr std::array<Rgb8, 6> kNamedColours = {{
-    {240, 240, 235}, {250, 215, 10}, {190, 25, 40}, {10, 75, 180}, {250, 100, 10}, {10, 155, 80},
+    {240, 240, 235},
+    {250, 215, 10},
+    {190, 25, 40},
+    {10, 75, 180},
+    {250, 100, 10},
+    {10, 155, 80},
 }};
 
 // Each class gets the program colour nearest to it, one to one, least difference in all.
@@ -535,7 +543,8 @@ ResolvedScan ResolveColours(const ColourSamples& samples, const ResolveOptions& 
     start.sample[i] = ToLinear(samples[i]);
     // Black is not a sticker colour; a floor keeps the logarithms finite.
     for (double& v : start.sample[i]) v = std::max(v, 1e-3);
-    start.unclipped[i] = *std::max_element(start.sample[i].begin(), start.sample[i].end()) < kClipped;
+    start.unclipped[i] =
+        *std::max_element(start.sample[i].begin(), start.sample[i].end()) < kClipped;
   }
   // Two first guesses of the light: the same on every side, or each side's as bright and as
   // tinted as its nine stickers' median says. Each is read twice, and the one that fits
@@ -549,7 +558,8 @@ ResolvedScan ResolveColours(const ColourSamples& samples, const ResolveOptions& 
       double mean = 0;
       for (int face = 0; face < 6; ++face) {
         std::vector<double> values;
-        for (int i = 9 * face; i < 9 * face + 9; ++i) values.push_back(std::log(light.sample[i][ch]));
+        for (int i = 9 * face; i < 9 * face + 9; ++i)
+          values.push_back(std::log(light.sample[i][ch]));
         logGain[face][ch] = Median(values);
         mean += logGain[face][ch] / 6;
       }
@@ -569,8 +579,9 @@ ResolvedScan ResolveColours(const ColourSamples& samples, const ResolveOptions& 
   attempts.erase(std::remove_if(attempts.begin(), attempts.end(),
                                 [](const Attempt& a) { return a.total == kInfinity; }),
                  attempts.end());
-  Attempt& attempt = *std::min_element(attempts.begin(), attempts.end(),
-      [](const Attempt& a, const Attempt& b) { return a.total < b.total; });
+  Attempt& attempt =
+      *std::min_element(attempts.begin(), attempts.end(),
+                        [](const Attempt& a, const Attempt& b) { return a.total < b.total; });
   const double chosenTotal = attempt.total;
   Continue(attempt, options.sideLight, 1);
   const Differences& d = attempt.d;

@@ -11,8 +11,8 @@
 #include <array>
 #include <string>
 
-#include "model/Diagnosis.h"
 #include "model/Cube.h"
+#include "model/Diagnosis.h"
 #include "scan/ColourSpace.h"
 
 using ColourSamples = std::array<Rgb8, 54>;
@@ -25,8 +25,8 @@ struct ResolveOptions {
 
 struct ResolvedScan {
   Cube cube;             // the program's colour codes at each place
-  std::string facelets;   // the facelet string: letters by colour, as every one Rotix writes
-  Diagnosis diagnosis;    // of `cube`; not solvable when the stickers clearly show such a cube
+  std::string facelets;  // the facelet string: letters by colour, as every one Rotix writes
+  Diagnosis diagnosis;   // of `cube`; not solvable when the stickers clearly show such a cube
   // Per facelet, in facelet-string order: the colour code, the colour code of the nearest
   // other reading that is a valid cube (-1 for centres), how much more that reading costs
   // (colour difference, CIEDE2000 units; infinite for centres) and whether that is so

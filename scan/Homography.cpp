@@ -61,9 +61,15 @@ bool Homography::Fit(std::span<const Point> from, std::span<const Point> to) {
   std::array<double, 8> h;
   if (!SolveLinear<8>(normal, h)) return false;
   // Undo the normalisation: to = centre + scale * (normalised map).
-  h_ = {scale * h[0] + centre.x * h[6], scale * h[1] + centre.x * h[7], scale * h[2] + centre.x,
-        scale * h[3] + centre.y * h[6], scale * h[4] + centre.y * h[7], scale * h[5] + centre.y,
-        h[6], h[7], 1};
+  h_ = {scale * h[0] + centre.x * h[6],
+        scale * h[1] + centre.x * h[7],
+        scale * h[2] + centre.x,
+        scale * h[3] + centre.y * h[6],
+        scale * h[4] + centre.y * h[7],
+        scale * h[5] + centre.y,
+        h[6],
+        h[7],
+        1};
   return true;
 }
 

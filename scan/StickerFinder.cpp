@@ -30,7 +30,8 @@ struct Working {
 
 Working Shrink(const RgbImage& picture) {
   Working w;
-  w.factor = std::max(1, (std::max(picture.width, picture.height) + kWorkingSide - 1) / kWorkingSide);
+  w.factor =
+      std::max(1, (std::max(picture.width, picture.height) + kWorkingSide - 1) / kWorkingSide);
   w.width = picture.width / w.factor;
   w.height = picture.height / w.factor;
   w.rgb.assign(std::size_t(w.width) * w.height * 3, 0);
@@ -175,7 +176,8 @@ int Intruders(const std::vector<Blob>& blobs, const Homography& map, double size
   return count;
 }
 
-bool FitMatched(const std::vector<Blob>& blobs, const std::array<int, 9>& matchOf, Homography& map) {
+bool FitMatched(const std::vector<Blob>& blobs, const std::array<int, 9>& matchOf,
+                Homography& map) {
   std::vector<Point> from, to;
   for (int cell = 0; cell < 9; ++cell) {
     if (matchOf[cell] < 0) continue;
@@ -266,7 +268,8 @@ FoundSide FindStickers(const RgbImage& picture) {
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) ++histogram[std::max({at(x, y, 0), at(x, y, 1), at(x, y, 2)})];
   int bright = 255;
-  for (int seen = 0, limit = width * height / 20; bright > 0 && seen + histogram[bright] < limit; --bright) {
+  for (int seen = 0, limit = width * height / 20; bright > 0 && seen + histogram[bright] < limit;
+       --bright) {
     seen += histogram[bright];
   }
   const int dark = std::max(24, static_cast<int>(kDarkShare * bright));
@@ -287,7 +290,8 @@ FoundSide FindStickers(const RgbImage& picture) {
   // Flat is judged against the sensor's noise: the gradient of the calmest quarter of the
   // picture, where nothing but noise changes.
   int calm = 0;
-  for (int seen = 0, limit = (width - 2) * (height - 2) / 4; seen + gradients[calm] < limit; ++calm) {
+  for (int seen = 0, limit = (width - 2) * (height - 2) / 4; seen + gradients[calm] < limit;
+       ++calm) {
     seen += gradients[calm];
   }
   const int flat = std::max(kFlatGradient, static_cast<int>(kNoiseToFlat * calm));
@@ -295,7 +299,8 @@ FoundSide FindStickers(const RgbImage& picture) {
   for (int y = 1; y + 1 < height; ++y) {
     for (int x = 1; x + 1 < width; ++x) {
       const int value = std::max({at(x, y, 0), at(x, y, 1), at(x, y, 2)});
-      mask[std::size_t(y) * width + x] = gradient[std::size_t(y) * width + x] < flat && value >= dark;
+      mask[std::size_t(y) * width + x] =
+          gradient[std::size_t(y) * width + x] < flat && value >= dark;
     }
   }
   // A sticker is at most a third of 90 % of the shorter side, with room for the slant.
@@ -327,8 +332,9 @@ FoundSide FindStickers(const RgbImage& picture) {
   for (int cell = 0; cell < 9; ++cell) {
     const double col = cell % 3, row = cell / 3;
     result.centres[cell] = toPicture({col, row});
-    result.outlines[cell] = {toPicture({col - half, row - half}), toPicture({col + half, row - half}),
-                             toPicture({col + half, row + half}), toPicture({col - half, row + half})};
+    result.outlines[cell] = {
+        toPicture({col - half, row - half}), toPicture({col + half, row - half}),
+        toPicture({col + half, row + half}), toPicture({col - half, row + half})};
     for (auto& c : channel) c.clear();
     for (int i = 0; i < kSteps; ++i) {
       for (int j = 0; j < kSteps; ++j) {
@@ -363,7 +369,8 @@ FoundSide FindStickers(const RgbImage& picture) {
       result.reason = "a sticker is not of one colour (moving, or glare)";
       return result;
     }
-    result.colours[cell] = {std::uint8_t(median[0]), std::uint8_t(median[1]), std::uint8_t(median[2])};
+    result.colours[cell] = {std::uint8_t(median[0]), std::uint8_t(median[1]),
+                            std::uint8_t(median[2])};
   }
   result.found = true;
   return result;

@@ -11,7 +11,8 @@ std::string DescribeCube(const Cube& cube, int languageCode) {
     text += ':';
     for (int f = 0; f < 9; ++f) {
       const int code = cube.GetSide(p).GetFacelet(f);
-      const std::string row = code >= 0 && code <= 5 ? "Color" + std::to_string(code) : "ColorUnknown";
+      const std::string row =
+          code >= 0 && code <= 5 ? "Color" + std::to_string(code) : "ColorUnknown";
       text += f == 0 ? " " : (f % 3 == 0 ? ", " : " ");
       text += TextFor(words, row, languageCode);
     }

@@ -9,7 +9,9 @@ namespace {
 // the last turn starts a new pass with the side that was at the Back.
 std::vector<Turn> TurnsToSide(int sideNumber) {
   switch (sideNumber) {
-    case 1: case 2: case 3: return {Turn::Rotation(Rotation::YPrime)};
+    case 1:
+    case 2:
+    case 3: return {Turn::Rotation(Rotation::YPrime)};
     case 4: return {Turn::Rotation(Rotation::XPrime)};
     case 5: return {Turn::Rotation(Rotation::X), Turn::Rotation(Rotation::X)};
     default: return {Turn::Rotation(Rotation::XPrime), Turn::Rotation(Rotation::Y)};
@@ -39,7 +41,8 @@ bool CubeEntry::CanPlace(int color) const {
   int others = 0;
   for (int s = 0; s < 6; ++s) {
     for (int f = 0; f < 9; ++f) {
-      others += cube_.GetSide(s).GetFacelet(f) == color && !(s == Side::Front && f == faceletIndex_);
+      others +=
+          cube_.GetSide(s).GetFacelet(f) == color && !(s == Side::Front && f == faceletIndex_);
     }
   }
   return others < 9;
@@ -87,9 +90,13 @@ std::vector<Turn> CubeEntry::Previous() {
         Apply(cube_, {Turn::Rotation(Rotation::YPrime), Turn::Rotation(Rotation::X)}, turns);
         sideNumber_ = 5;
         break;
-      case 0: case 1: case 2: Apply(cube_, {Turn::Rotation(Rotation::Y)}, turns); break;
+      case 0:
+      case 1:
+      case 2: Apply(cube_, {Turn::Rotation(Rotation::Y)}, turns); break;
       case 3: Apply(cube_, {Turn::Rotation(Rotation::X)}, turns); break;
-      default: Apply(cube_, {Turn::Rotation(Rotation::XPrime), Turn::Rotation(Rotation::XPrime)}, turns); break;
+      default:
+        Apply(cube_, {Turn::Rotation(Rotation::XPrime), Turn::Rotation(Rotation::XPrime)}, turns);
+        break;
     }
   }
   return turns;

@@ -24,8 +24,8 @@ class CubeEntry {
   static constexpr int kNotEntered = 6;
   // The sides of a pass in the order they come to the Front, as positions of the cube when
   // the pass began.
-  static constexpr std::array<int, 6> kSideOrder = {Side::Front, Side::Left,  Side::Back,
-                                                    Side::Right, Side::Top,   Side::Bottom};
+  static constexpr std::array<int, 6> kSideOrder = {Side::Front, Side::Left, Side::Back,
+                                                    Side::Right, Side::Top,  Side::Bottom};
   // The facelet being entered blinks magenta: unlike the black grid, the grey of a facelet
   // not entered and every cube colour. A piece to blame blinks black.
   static constexpr ColorValue kCurrentBlinkColor = 0xFF00FF;

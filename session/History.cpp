@@ -11,7 +11,8 @@ Command History::Undo() {
   Command command = std::move(done_.back());
   done_.pop_back();
   Command inverse;
-  for (auto turn = command.rbegin(); turn != command.rend(); ++turn) inverse.push_back(Inverse(*turn));
+  for (auto turn = command.rbegin(); turn != command.rend(); ++turn)
+    inverse.push_back(Inverse(*turn));
   undone_.push_back(std::move(command));
   return inverse;
 }

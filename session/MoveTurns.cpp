@@ -19,9 +19,7 @@ void AddQuarter(std::vector<Turn>& turns, int layer, bool clockwise) {
       turns.push_back(Turn::Twist(Side::Left, clockwise));
       turns.push_back(Turn::Rotation(clockwise ? Rotation::X : Rotation::XPrime));
       break;
-    default:
-      turns.push_back(Turn::Twist(layer, clockwise));
-      break;
+    default: turns.push_back(Turn::Twist(layer, clockwise)); break;
   }
 }
 

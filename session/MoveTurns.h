@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "session/History.h"
 #include "model/Cube.h"
 #include "model/Move.h"
+#include "session/History.h"
 
 // Quarter turns of the outer layers and whole-cube rotations with the same effect as the
 // moves, in order. A middle layer, which has no turn of its own on screen, is shown as the

@@ -121,8 +121,9 @@ Shown Session::Solve() {
   // Any other cube is first turned the way the search left it, as the window always has.
   if (!solvable) return CannotBeSolved(std::move(turns));
   const std::unique_ptr<LayerSolver> solution = std::move(best.solution);
-  return StartWalk(solution->GetStepCount() == 0 ? Walk() : Walk(MovesFromSteps(solution->GetSteps())),
-                   std::move(turns));
+  return StartWalk(
+      solution->GetStepCount() == 0 ? Walk() : Walk(MovesFromSteps(solution->GetSteps())),
+      std::move(turns));
 }
 
 Shown Session::SolveShort(std::chrono::microseconds budget) {
@@ -159,8 +160,11 @@ std::string Session::RemainingSolution() const {
 }
 
 KeptState Session::Keep() const {
-  KeptState state{.cube = cube_};
-  if (walk_.Active()) state.walk = KeptWalk{.moves = walk_.Moves(), .twistsDone = walk_.TwistsDone()};
+  KeptState state;
+  state.cube = cube_;
+  if (walk_.Active()) {
+    state.walk = KeptWalk{.moves = walk_.Moves(), .twistsDone = walk_.TwistsDone()};
+  }
   return state;
 }
 

@@ -9,8 +9,8 @@ bool IsRotation(Move move) {
 }
 
 Walk::Walk(std::vector<Move> moves) : moves_(std::move(moves)) {
-  twistCount_ = static_cast<int>(std::count_if(moves_.begin(), moves_.end(),
-                                               [](Move m) { return !IsRotation(m); }));
+  twistCount_ = static_cast<int>(
+      std::count_if(moves_.begin(), moves_.end(), [](Move m) { return !IsRotation(m); }));
 }
 
 std::optional<Move> Walk::CurrentStep() const {
@@ -55,7 +55,8 @@ std::vector<Turn> Walk::Back() {
   // What Forward showed, undone in reverse.
   const std::vector<Turn> forward = TurnsOf(index_, to);
   std::vector<Turn> turns;
-  for (auto turn = forward.rbegin(); turn != forward.rend(); ++turn) turns.push_back(Inverse(*turn));
+  for (auto turn = forward.rbegin(); turn != forward.rend(); ++turn)
+    turns.push_back(Inverse(*turn));
   return turns;
 }
 

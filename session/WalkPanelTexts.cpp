@@ -11,15 +11,14 @@ WalkPanelTexts PanelTexts(const Session& session, int languageCode) {
   const auto captions = MainCaptions();
   WalkPanelTexts texts;
   switch (session.Panel().content) {
-    case WalkPanel::Content::None:
-      break;
+    case WalkPanel::Content::None: break;
     case WalkPanel::Content::Step: {
       const Walk& walk = session.GetWalk();
       const Move step = *walk.CurrentStep();
       texts.sentence = DescribeMove(step, languageCode, session.GetCube());
       // The step also in cube notation, as other programs and cube books write it.
-      texts.counter = walk.Counter(TextFor(captions, "StepText", languageCode)) + " · " +
-                      FormatMove(step);
+      texts.counter =
+          walk.Counter(TextFor(captions, "StepText", languageCode)) + " · " + FormatMove(step);
       break;
     }
     case WalkPanel::Content::Finished:

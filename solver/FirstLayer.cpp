@@ -56,7 +56,7 @@ struct CornerRule {
   int slot;
   FaceletPlace place;  // side -1: no test
   Wanted wanted;
-  bool holds;          // the test passes when (place holds wanted) == holds
+  bool holds;  // the test passes when (place holds wanted) == holds
   bool goal;
   std::string_view steps;
 };

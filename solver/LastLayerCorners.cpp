@@ -18,15 +18,15 @@ constexpr int kDone = 15;
 // A single placed corner other than slot 7's is turned on towards slot 7; m = 8 chooses
 // between C+ and C- (an empty entry); the rest take a Top turn.
 constexpr std::array<std::string_view, 16> kPlaceSteps = {
-    "T0+", "R2+", "R2+", "T0+", "R2+", "T0+", "T0+", "T0+",
+    "T0+", "R2+", "R2+",      "T0+", "R2+", "T0+", "T0+", "T0+",
     "",    "T0+", seq::CPlus, "T0+", "T0+", "T0+", "T0+", ""};
 
 // Twist, by the pattern m of U on Top 0 (1), Top 6 (2), Top 8 (4), Top 2 (8). No U, two at
 // the back or two on the diagonal take the pair twist (an empty entry, as does m = 1, which
 // chooses between P+ and P-); every other pattern is turned a quarter.
-constexpr std::array<std::string_view, 16> kTwistSteps = {
-    "",    "",    "R2+", "R2+", "R2+", "R2+", "R2+", "R2+",
-    "R2+", "",    "",    "R2+", "R2+", "R2+", "R2+", ""};
+constexpr std::array<std::string_view, 16> kTwistSteps = {"",    "",    "R2+", "R2+", "R2+", "R2+",
+                                                          "R2+", "R2+", "R2+", "",    "",    "R2+",
+                                                          "R2+", "R2+", "R2+", ""};
 
 // The second corner of the pair twist, its slot and the Top turn that brings it to slot 6.
 struct SecondCorner {

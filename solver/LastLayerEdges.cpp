@@ -18,15 +18,15 @@ constexpr int kDone = 15;
 // turned until it lies on Top 3 and Top 1 (m = 9), a line until it lies on Top 3 and Top 5
 // (m = 5), then O. One or three U facelets only occur on inconsistent cubes.
 constexpr std::array<std::string_view, 16> kOrientSteps = {
-    seq::O, seq::O, seq::O, "R2+", seq::O, seq::O, "R2+", seq::O,
-    seq::O, seq::O, "R2+", seq::O, "R2+", seq::O, seq::O, ""};
+    seq::O, seq::O, seq::O, "R2+",  seq::O, seq::O, "R2+",  seq::O,
+    seq::O, seq::O, "R2+",  seq::O, "R2+",  seq::O, seq::O, ""};
 
 // Placement, by the pattern m of edges in their own slot: Left (1), Front (2), Right (4),
 // Back (8). m = 2 chooses between E+ and E- (an empty entry); other patterns with one
 // correct edge turn it to the Front.
 constexpr std::array<std::string_view, 16> kPlaceSteps = {
-    seq::EPlus, "R2+", "", "R2+", "R2+", "R2+", "R2+", "R2+",
-    "R2+", "R2+", "R2+", "R2+", "R2+", "R2+", "R2+", ""};
+    seq::EPlus, "R2+", "",    "R2+", "R2+", "R2+", "R2+", "R2+",
+    "R2+",      "R2+", "R2+", "R2+", "R2+", "R2+", "R2+", ""};
 
 }  // namespace
 
@@ -46,10 +46,9 @@ bool StepRecorder::PlaceLastLayerEdges() {
   solver::LoopLimit limit;
   for (;;) {
     if (!limit.Next()) return false;
-    const int m = (Color(Left, 1) == Centre(Left) ? 1 : 0) +
-                  (Color(Front, 1) == Centre(Front) ? 2 : 0) +
-                  (Color(Right, 1) == Centre(Right) ? 4 : 0) +
-                  (Color(Back, 1) == Centre(Back) ? 8 : 0);
+    const int m =
+        (Color(Left, 1) == Centre(Left) ? 1 : 0) + (Color(Front, 1) == Centre(Front) ? 2 : 0) +
+        (Color(Right, 1) == Centre(Right) ? 4 : 0) + (Color(Back, 1) == Centre(Back) ? 8 : 0);
     if (m == kDone) return true;
     if (m == 2) {
       AddSteps(Color(Back, 1) == Centre(Left) ? seq::EMinus : seq::EPlus);

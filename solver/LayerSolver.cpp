@@ -63,4 +63,3 @@ void StepRecorder::AddSteps(std::string_view steps) {
 }
 
 }  // namespace solver
-

@@ -45,12 +45,16 @@ CubeFileError::CubeFileError(const std::string& message)
 
 CubeFileError::CubeFileError(std::string kind, const std::string& path, int error)
     : std::runtime_error(FileErrorMessage(kind, path, error, kEnglishCode)),
-      kind_(std::move(kind)), path_(path), error_(error) {}
+      kind_(std::move(kind)),
+      path_(path),
+      error_(error) {}
 
 CubeFileError::CubeFileError(const FaceletError& asFacelets, const CubeFileError& asCubeFile)
     : std::runtime_error(
           FileMessage("neither", kEnglishCode, asFacelets.what(), asCubeFile.what())),
-      kind_("neither"), asFacelets_(asFacelets), asCubeFile_(asCubeFile.what()) {}
+      kind_("neither"),
+      asFacelets_(asFacelets),
+      asCubeFile_(asCubeFile.what()) {}
 
 std::string FormatCubeText(const Cube& cube) {
   std::string text;
@@ -103,12 +107,9 @@ void ReadCubeFile(const std::string& path, Cube& cube) {
   std::string text;
   int error = 0;
   switch (ReadWholeFile(path, kMaxCubeFileBytes, text, &error)) {
-    case ReadFileStatus::Ok:
-      break;
-    case ReadFileStatus::CannotOpen:
-      throw CubeFileError("cannot-open", path, error);
-    case ReadFileStatus::TooLarge:
-      throw CubeFileError("too-large", path, kTooLarge);
+    case ReadFileStatus::Ok: break;
+    case ReadFileStatus::CannotOpen: throw CubeFileError("cannot-open", path, error);
+    case ReadFileStatus::TooLarge: throw CubeFileError("too-large", path, kTooLarge);
   }
   ParseCubeText(text, cube);
 }

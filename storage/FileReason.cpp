@@ -11,13 +11,25 @@ namespace {
 
 // The rows of lang/FileTexts that say each reason.
 constexpr std::pair<int, std::string_view> kRows[] = {
-    {ENOENT, "ENOENT"},       {EACCES, "EACCES"}, {EPERM, "EPERM"},
-    {ENOSPC, "ENOSPC"},       {EDQUOT, "EDQUOT"}, {EROFS, "EROFS"},
-    {EISDIR, "EISDIR"},       {ENOTDIR, "ENOTDIR"}, {EIO, "EIO"},
-    {ELOOP, "ELOOP"},         {ENAMETOOLONG, "ENAMETOOLONG"}, {EFBIG, "EFBIG"},
-    {ETXTBSY, "ETXTBSY"},     {kTooLarge, "EFBIG"}, {ENOMEM, "out-of-memory"},
-    {kNotRegularFile, "not-regular"}, {kHardLinks, "hard-links"},
-    {kOutOfMemory, "out-of-memory"},  {kNotSettingsFile, "not-settings"},
+    {ENOENT, "ENOENT"},
+    {EACCES, "EACCES"},
+    {EPERM, "EPERM"},
+    {ENOSPC, "ENOSPC"},
+    {EDQUOT, "EDQUOT"},
+    {EROFS, "EROFS"},
+    {EISDIR, "EISDIR"},
+    {ENOTDIR, "ENOTDIR"},
+    {EIO, "EIO"},
+    {ELOOP, "ELOOP"},
+    {ENAMETOOLONG, "ENAMETOOLONG"},
+    {EFBIG, "EFBIG"},
+    {ETXTBSY, "ETXTBSY"},
+    {kTooLarge, "EFBIG"},
+    {ENOMEM, "out-of-memory"},
+    {kNotRegularFile, "not-regular"},
+    {kHardLinks, "hard-links"},
+    {kOutOfMemory, "out-of-memory"},
+    {kNotSettingsFile, "not-settings"},
 };
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "model/Cube.h"
 #include "lang/FileTexts.h"
+#include "model/Cube.h"
 #include "platform/MessageText.h"
 #include "platform/SafeFile.h"
 #include "storage/FileReason.h"
@@ -35,12 +35,15 @@ std::string SettingsPath(const std::string& executablePath) {
 }
 
 std::string ConfigFolder(const std::string& xdgConfigHome, const std::string& home) {
-  if (xdgConfigHome.starts_with('/')) return (std::filesystem::path(xdgConfigHome) / "rotix").string();
+  if (xdgConfigHome.starts_with('/'))
+    return (std::filesystem::path(xdgConfigHome) / "rotix").string();
   if (home.empty()) return {};
   return (std::filesystem::path(home) / ".config" / "rotix").string();
 }
 
-std::string ConfigFolder() { return ConfigFolder(Environment("XDG_CONFIG_HOME"), Environment("HOME")); }
+std::string ConfigFolder() {
+  return ConfigFolder(Environment("XDG_CONFIG_HOME"), Environment("HOME"));
+}
 
 std::string WindowSettingsPath() {
   const std::string folder = ConfigFolder();

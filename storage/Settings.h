@@ -18,10 +18,10 @@ std::string SettingsPath(const std::string& executablePath);
 // What decides where the settings file lives.
 struct SettingsPlace {
   std::string executablePath;
-  bool fileBesideProgram = false;      // SettingsPath(executablePath) exists
+  bool fileBesideProgram = false;  // SettingsPath(executablePath) exists
   bool programFolderWritable = false;
-  std::string xdgConfigHome;           // $XDG_CONFIG_HOME, empty when unset
-  std::string home;                    // $HOME
+  std::string xdgConfigHome;  // $XDG_CONFIG_HOME, empty when unset
+  std::string home;           // $HOME
 };
 
 // The folder of the program's configuration files: $XDG_CONFIG_HOME/rotix when that is an
@@ -43,7 +43,7 @@ std::string FindSettingsPath(const std::string& executablePath);
 
 // A settings file that could not be read at start.
 struct SettingsProblem {
-  int error = 0;       // an errno value or a FileReason (platform/MessageText.h); 0: none
+  int error = 0;  // an errno value or a FileReason (platform/MessageText.h); 0: none
   std::string path;
   std::string keptAs;  // where the file was put aside; empty when it could not be moved
   explicit operator bool() const { return error != 0; }

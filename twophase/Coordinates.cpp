@@ -15,7 +15,8 @@ constexpr std::uint32_t kCacheVersion = 1;
 
 template <typename Tables>
 auto All(Tables& t) {
-  return std::array{&t.twist, &t.flip, &t.slice, &t.cornerPerm, &t.edgePerm, &t.slicePerm, &t.cornerComb, &t.edgeComb};
+  return std::array{&t.twist,    &t.flip,      &t.slice,      &t.cornerPerm,
+                    &t.edgePerm, &t.slicePerm, &t.cornerComb, &t.edgeComb};
 }
 
 // Empty tables of the right sizes, to be read from the cache.
@@ -75,7 +76,8 @@ MoveTable Phase1Table(int count, Coord coord, FromCoord from) {
   MoveTable table(count, kMoveCount);
   for (int i = 0; i < count; ++i) {
     CubieCube c = from(i);
-    for (int move = 0; move < kMoveCount; ++move) table.Set(i, move, coord(Multiply(c, MoveCube(move))));
+    for (int move = 0; move < kMoveCount; ++move)
+      table.Set(i, move, coord(Multiply(c, MoveCube(move))));
   }
   return table;
 }

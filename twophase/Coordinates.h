@@ -65,7 +65,9 @@ class MoveTable {
   MoveTable() = default;
   MoveTable(int coordCount, int moveCount)
       : next_(static_cast<std::size_t>(coordCount) * moveCount), moveCount_(moveCount) {}
-  int operator()(int coord, int move) const { return next_[static_cast<std::size_t>(coord) * moveCount_ + move]; }
+  int operator()(int coord, int move) const {
+    return next_[static_cast<std::size_t>(coord) * moveCount_ + move];
+  }
   void Set(int coord, int move, int next) {
     next_[static_cast<std::size_t>(coord) * moveCount_ + move] = static_cast<std::uint16_t>(next);
   }

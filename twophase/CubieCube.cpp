@@ -7,7 +7,12 @@ namespace twophase {
 namespace {
 
 constexpr std::array<std::array<int, 3>, 6> kNormals = {{
-    {0, 0, 1}, {0, 0, -1}, {0, -1, 0}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0},
+    {0, 0, 1},
+    {0, 0, -1},
+    {0, -1, 0},
+    {1, 0, 0},
+    {0, 1, 0},
+    {-1, 0, 0},
 }};
 
 bool IsTopOrBottom(int side) { return side == Side::Top || side == Side::Bottom; }
@@ -129,7 +134,9 @@ CubeFault ReadPieces(const Cube& cube, const std::array<int, 6>& sideOf, CubieCu
   for (int n : counts) {
     if (n != 9) return CubeFault::ColourCounts;
   }
-  auto sideAt = [&](const FaceletPlace& p) { return sideOf[cube.GetSide(p.side).GetFacelet(p.facelet)]; };
+  auto sideAt = [&](const FaceletPlace& p) {
+    return sideOf[cube.GetSide(p.side).GetFacelet(p.facelet)];
+  };
 
   const SlotFacelets& slots = Slots();
   std::array<bool, 12> used{};

@@ -39,7 +39,8 @@ int MoveIndexOf(const CubieCube& c) {
 
 Axis MakeAxis(const CubieCube& turn) {
   Axis axis{turn, Inverse(turn), {}};
-  for (int m = 0; m < kMoveCount; ++m) axis.move[m] = MoveIndexOf(Multiply(Multiply(axis.inverse, MoveCube(m)), turn));
+  for (int m = 0; m < kMoveCount; ++m)
+    axis.move[m] = MoveIndexOf(Multiply(Multiply(axis.inverse, MoveCube(m)), turn));
   return axis;
 }
 
@@ -97,7 +98,8 @@ class Worker {
       path_[i] = prefix[i];
       lastFace = prefix[i] / 3;
     }
-    Search(node, static_cast<int>(prefix.size()), length - static_cast<int>(prefix.size()), lastFace);
+    Search(node, static_cast<int>(prefix.size()), length - static_cast<int>(prefix.size()),
+           lastFace);
     Flush();
   }
 
@@ -164,7 +166,8 @@ class Worker {
       int equal = 0;
       bool pruned = false;
       for (int a = 0; a < 3 && !pruned; ++a) {
-        p.node[a].distance = OptimalTable::NeighbourDistance(node[a].distance, table_.Mod3(p.at[a]));
+        p.node[a].distance =
+            OptimalTable::NeighbourDistance(node[a].distance, table_.Mod3(p.at[a]));
         pruned = p.node[a].distance > left - 1;
         equal += p.node[a].distance == left - 1;
       }
@@ -258,7 +261,8 @@ OptimalSolution SolveOptimally(const Cube& cube, const OptimalOptions& options) 
   const int fewest = std::max({root[0].distance, root[1].distance, root[2].distance});
   const Clock::time_point searchStart = Clock::now();
   const Clock::time_point deadline = searchStart + options.timeLimit;
-  const unsigned threadCount = options.threads > 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency());
+  const unsigned threadCount =
+      options.threads > 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency());
   const std::vector<std::vector<int>> jobs = Prefixes(kJobLevels);
 
   int depth = fewest;
@@ -311,8 +315,9 @@ OptimalSolution SolveOptimally(const Cube& cube, const OptimalOptions& options) 
     // gives the best solution known, which may even reach that bound.
     result.lowerBound = depth - 1;
     result.turns = Solve(cube).turns;
-    result.status = static_cast<int>(result.turns.size()) <= result.lowerBound ? OptimalStatus::Optimal
-                                                                                : OptimalStatus::NotProven;
+    result.status = static_cast<int>(result.turns.size()) <= result.lowerBound
+                        ? OptimalStatus::Optimal
+                        : OptimalStatus::NotProven;
   }
   result.steps = ToStepText(result.turns);
   return result;

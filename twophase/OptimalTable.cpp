@@ -56,9 +56,11 @@ OptimalTable::OptimalTable(OptimalTableSize size)
     sliceMoves_ = MoveTable(kSliceSortedCount, kMoveCount);
     for (int i = 0; i < kSliceSortedCount; ++i) {
       const CubieCube c = FromSliceSorted(i);
-      for (int m = 0; m < kMoveCount; ++m) sliceMoves_.Set(i, m, SliceSortedCoord(Multiply(c, MoveCube(m))));
+      for (int m = 0; m < kMoveCount; ++m)
+        sliceMoves_.Set(i, m, SliceSortedCoord(Multiply(c, MoveCube(m))));
     }
-    sliceConj_ = ConjugateTable(kSliceSortedCount, kAllSyms, ConjugateBy(SliceSortedCoord, FromSliceSorted));
+    sliceConj_ =
+        ConjugateTable(kSliceSortedCount, kAllSyms, ConjugateBy(SliceSortedCoord, FromSliceSorted));
   } else {
     sliceMoves_ = moves.slice;
     sliceConj_ = ConjugateTable(kSliceCount, kAllSyms, ConjugateBy(SliceCoord, FromSlice));
@@ -71,21 +73,23 @@ OptimalTable::OptimalTable(OptimalTableSize size)
   const int home = SolvedSliceCoord();
   for (int slice = 0; slice < kSliceCount; ++slice) {
     for (int s : kAllSyms) {
-      flipToggles_[slice * kSymCount + s] = static_cast<std::uint16_t>(FlipCoord(Conjugate(FromSlice(slice), s)) ^
-                                                                       FlipCoord(Conjugate(FromSlice(home), s)));
+      flipToggles_[slice * kSymCount + s] = static_cast<std::uint16_t>(
+          FlipCoord(Conjugate(FromSlice(slice), s)) ^ FlipCoord(Conjugate(FromSlice(home), s)));
     }
   }
 }
 
 PhaseOneCoords OptimalTable::CoordsOf(const CubieCube& c) const {
-  return {TwistCoord(c), FlipCoord(c), size_ == OptimalTableSize::Large ? SliceSortedCoord(c) : SliceCoord(c)};
+  return {TwistCoord(c), FlipCoord(c),
+          size_ == OptimalTableSize::Large ? SliceSortedCoord(c) : SliceCoord(c)};
 }
 
 int OptimalTable::ConjugateFlipSlice(int flipSlice, int s) const {
   const int slice = flipSlice / kFlipCount;
   const int flip = flipSlice % kFlipCount;
   const int slots = size_ == OptimalTableSize::Large ? slice / kSlicePermCount : slice;
-  return sliceConj_(slice, s) * kFlipCount + (flipConj_(flip, s) ^ flipToggles_[slots * kSymCount + s]);
+  return sliceConj_(slice, s) * kFlipCount +
+         (flipConj_(flip, s) ^ flipToggles_[slots * kSymCount + s]);
 }
 
 void OptimalTable::MakeClasses() {
@@ -110,7 +114,8 @@ void OptimalTable::MakeClasses() {
 
 std::uint64_t OptimalTable::IndexOf(const PhaseOneCoords& c) const {
   const std::uint32_t classSym = classSym_[static_cast<std::size_t>(c.slice) * kFlipCount + c.flip];
-  return static_cast<std::uint64_t>(classSym >> 3) * kTwistCount + twistConj_(c.twist, classSym & 7);
+  return static_cast<std::uint64_t>(classSym >> 3) * kTwistCount +
+         twistConj_(c.twist, classSym & 7);
 }
 
 int OptimalTable::DistanceOf(PhaseOneCoords c) const {
@@ -157,12 +162,14 @@ void OptimalTable::Expand(std::uint64_t first, std::uint64_t last, int depth, bo
   const auto setWithTwins = [&](std::uint64_t cls, int twist) {
     newlyKnown += SetIfUnknown(cls * kTwistCount + twist, next);
     for (int s = 1, stabiliser = stabilisers_[cls] >> 1; stabiliser; ++s, stabiliser >>= 1) {
-      if (stabiliser & 1) newlyKnown += SetIfUnknown(cls * kTwistCount + twistConj_(twist, s), next);
+      if (stabiliser & 1)
+        newlyKnown += SetIfUnknown(cls * kTwistCount + twistConj_(twist, s), next);
     }
   };
   for (std::uint64_t word = first / 32; word < (last + 31) / 32; ++word) {
     if (cancel != nullptr && (word & 1023) == 0 && cancel->load(std::memory_order_relaxed)) break;
-    for (std::uint64_t bits = Matches(LoadWord(entries_[word]), backward ? kUnknown : atDepth); bits; bits &= bits - 1) {
+    for (std::uint64_t bits = Matches(LoadWord(entries_[word]), backward ? kUnknown : atDepth);
+         bits; bits &= bits - 1) {
       const std::uint64_t index = word * 32 + std::countr_zero(bits) / 2;
       if (index >= last) break;
       const std::uint64_t cls = index / kTwistCount;
@@ -174,7 +181,8 @@ void OptimalTable::Expand(std::uint64_t first, std::uint64_t last, int depth, bo
         const int flip = representative % kFlipCount;
         for (int m = 0; m < kMoveCount; ++m) {
           const std::uint32_t classSym =
-              classSym_[static_cast<std::size_t>(sliceMoves_(slice, m)) * kFlipCount + flipMoves_(flip, m)];
+              classSym_[static_cast<std::size_t>(sliceMoves_(slice, m)) * kFlipCount +
+                        flipMoves_(flip, m)];
           rowOf[m] = static_cast<std::uint64_t>(classSym >> 3) * kTwistCount;
           symOf[m] = static_cast<int>(classSym & 7);
         }
@@ -182,7 +190,8 @@ void OptimalTable::Expand(std::uint64_t first, std::uint64_t last, int depth, bo
       for (int m = 0; m < kMoveCount; ++m) {
         const std::uint64_t there = rowOf[m] + twistConj_(twistMoves_(twist, m), symOf[m]);
         if (backward) {
-          const int value = static_cast<int>((LoadWord(entries_[there >> 5]) >> ((there & 31) * 2)) & 3);
+          const int value =
+              static_cast<int>((LoadWord(entries_[there >> 5]) >> ((there & 31) * 2)) & 3);
           if (value == atDepth) {
             setWithTwins(cls, twist);
             break;
@@ -211,8 +220,10 @@ bool OptimalTable::Build(const BuildProgress& progress, const std::atomic<bool>*
     const auto work = [&](bool reports) {
       for (std::uint64_t chunk; (chunk = nextChunk.fetch_add(1)) < chunks;) {
         if (cancel != nullptr && cancel->load()) return;
-        Expand(chunk * kChunk, std::min(entryCount_, (chunk + 1) * kChunk), depth, backward, found, cancel);
-        if (reports && progress) progress(static_cast<double>(known + found.load()) / static_cast<double>(entryCount_));
+        Expand(chunk * kChunk, std::min(entryCount_, (chunk + 1) * kChunk), depth, backward, found,
+               cancel);
+        if (reports && progress)
+          progress(static_cast<double>(known + found.load()) / static_cast<double>(entryCount_));
       }
     };
     {
@@ -238,10 +249,12 @@ bool OptimalTable::Load(const std::string& folder) {
   CacheReader reader(folder + "/" + CacheFileName(), "optimal pruning table", kCacheVersion);
   const std::size_t raw = static_cast<std::size_t>(sliceCount_) * kFlipCount;
   classSym_.resize(raw);
-  bool ok = reader.Ok() && reader.ReadExactly(std::span(classSym_)) && reader.Read(representatives_) &&
-            reader.Read(stabilisers_) && reader.Read(entries_) && reader.Finish();
+  bool ok = reader.Ok() && reader.ReadExactly(std::span(classSym_)) &&
+            reader.Read(representatives_) && reader.Read(stabilisers_) && reader.Read(entries_) &&
+            reader.Finish();
   entryCount_ = static_cast<std::uint64_t>(representatives_.size()) * kTwistCount;
-  ok = ok && stabilisers_.size() == representatives_.size() && entries_.size() == (entryCount_ + 31) / 32;
+  ok = ok && stabilisers_.size() == representatives_.size() &&
+       entries_.size() == (entryCount_ + 31) / 32;
   if (ok) {
     goal_ = IndexOf(CoordsOf(CubieCube{}));
     ok = goal_ < entryCount_ && Mod3(goal_) == 0;
@@ -265,7 +278,8 @@ bool OptimalTable::Save(const std::string& folder) const {
   return writer.Save(folder, CacheFileName());
 }
 
-std::shared_ptr<const OptimalTable> GetOptimalTable(OptimalTableSize size, const BuildProgress& progress,
+std::shared_ptr<const OptimalTable> GetOptimalTable(OptimalTableSize size,
+                                                    const BuildProgress& progress,
                                                     const std::atomic<bool>* cancel) {
   static std::mutex mutex;
   static std::array<std::shared_ptr<const OptimalTable>, 2> tables;

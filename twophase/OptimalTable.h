@@ -73,7 +73,9 @@ class OptimalTable {
   // The exact distance, walking down from c to the goal.
   int DistanceOf(PhaseOneCoords c) const;
   // The distance of a neighbour of a cube at `distance`, from the neighbour's two bits.
-  static int NeighbourDistance(int distance, int mod3) { return distance - 1 + ((mod3 - distance + 1) % 3 + 3) % 3; }
+  static int NeighbourDistance(int distance, int mod3) {
+    return distance - 1 + ((mod3 - distance + 1) % 3 + 3) % 3;
+  }
 
   std::uint64_t EntryCount() const { return entryCount_; }
   std::size_t Bytes() const;
@@ -91,8 +93,8 @@ class OptimalTable {
 
  private:
   int ConjugateFlipSlice(int flipSlice, int s) const;
-  void Expand(std::uint64_t first, std::uint64_t last, int depth, bool backward, std::atomic<std::uint64_t>& found,
-              const std::atomic<bool>* cancel);
+  void Expand(std::uint64_t first, std::uint64_t last, int depth, bool backward,
+              std::atomic<std::uint64_t>& found, const std::atomic<bool>* cancel);
   bool SetIfUnknown(std::uint64_t index, int value);
 
   OptimalTableSize size_;
@@ -114,7 +116,8 @@ class OptimalTable {
 
 // The table of this size, read from the cache or built and saved there on first use,
 // kept for the rest of the process. Null when `cancel` was set during the build.
-std::shared_ptr<const OptimalTable> GetOptimalTable(OptimalTableSize size, const BuildProgress& progress = {},
+std::shared_ptr<const OptimalTable> GetOptimalTable(OptimalTableSize size,
+                                                    const BuildProgress& progress = {},
                                                     const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace twophase

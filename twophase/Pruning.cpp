@@ -18,8 +18,8 @@ namespace {
 // the entries of b and of its images under them are one position and are set together.
 // Once more than half the entries are known, each layer is found from the unknown side,
 // which stops at the first known neighbour.
-NibbleTable Distances(const SymClasses& classes, const MoveTable& movesA, int countB, const MoveTable& movesB,
-                      const ConjugationTable& conjB, int goalB) {
+NibbleTable Distances(const SymClasses& classes, const MoveTable& movesA, int countB,
+                      const MoveTable& movesB, const ConjugationTable& conjB, int goalB) {
   const int moveCount = movesA.MoveCount();
   const int classCount = static_cast<int>(classes.representatives.size());
   const std::size_t total = static_cast<std::size_t>(classCount) * countB;
@@ -85,8 +85,8 @@ int PruningTables::Phase1(int twist, int flip, int slice) const {
 }
 
 int PruningTables::Phase2(int corners, int edges, int slice, int cornerComb, int edgeComb) const {
-  return std::max({CornerSlicePerm(corners, slice), EdgeSlicePerm(edges, slice), EdgeCornerComb(edges, cornerComb),
-                   CornerEdgeComb(corners, edgeComb)});
+  return std::max({CornerSlicePerm(corners, slice), EdgeSlicePerm(edges, slice),
+                   EdgeCornerComb(edges, cornerComb), CornerEdgeComb(corners, edgeComb)});
 }
 
 std::size_t PruningTables::Bytes() const {
@@ -94,11 +94,12 @@ std::size_t PruningTables::Bytes() const {
   for (const SymClasses* c : {&twistClasses, &flipClasses, &cornerPermClasses, &edgePermClasses}) {
     bytes += (c->classSym.size() + c->representatives.size()) * sizeof(std::uint16_t);
   }
-  for (const ConjugationTable* c : {&sliceConj, &twistConj, &slicePermConj, &cornerCombConj, &edgeCombConj}) {
+  for (const ConjugationTable* c :
+       {&sliceConj, &twistConj, &slicePermConj, &cornerCombConj, &edgeCombConj}) {
     bytes += c->Entries().size() * sizeof(std::uint16_t);
   }
-  for (const NibbleTable* t : {&twistSlice, &flipSlice, &flipTwist, &cornerSlicePerm, &edgeSlicePerm, &edgeCornerComb,
-                                 &cornerEdgeComb}) {
+  for (const NibbleTable* t : {&twistSlice, &flipSlice, &flipTwist, &cornerSlicePerm,
+                               &edgeSlicePerm, &edgeCornerComb, &cornerEdgeComb}) {
     bytes += t->Bytes();
   }
   return bytes;
@@ -113,22 +114,29 @@ PruningTables BuildPruningTables(const MoveTables& t) {
     p.flipTwist = Distances(p.flipClasses, t.flip, kTwistCount, t.twist, p.twistConj, 0);
   });
   p.twistClasses = MakeSymClasses(kTwistCount, kAllSyms, ConjugateBy(TwistCoord, FromTwist));
-  p.cornerPermClasses = MakeSymClasses(kCornerPermCount, kAllSyms, ConjugateBy(CornerPermCoord, FromCornerPerm));
-  p.edgePermClasses = MakeSymClasses(kEdgePermCount, kAllSyms, ConjugateBy(EdgePermCoord, FromEdgePerm));
+  p.cornerPermClasses =
+      MakeSymClasses(kCornerPermCount, kAllSyms, ConjugateBy(CornerPermCoord, FromCornerPerm));
+  p.edgePermClasses =
+      MakeSymClasses(kEdgePermCount, kAllSyms, ConjugateBy(EdgePermCoord, FromEdgePerm));
   p.sliceConj = ConjugateTable(kSliceCount, kAllSyms, ConjugateBy(SliceCoord, FromSlice));
-  p.slicePermConj = ConjugateTable(kSlicePermCount, kAllSyms, ConjugateBy(SlicePermCoord, FromSlicePerm));
-  p.cornerCombConj = ConjugateTable(kCornerCombCount, kAllSyms, ConjugateBy(CornerCombCoord, FromCornerComb));
-  p.edgeCombConj = ConjugateTable(kEdgeCombCount, kAllSyms, ConjugateBy(EdgeCombCoord, FromEdgeComb));
+  p.slicePermConj =
+      ConjugateTable(kSlicePermCount, kAllSyms, ConjugateBy(SlicePermCoord, FromSlicePerm));
+  p.cornerCombConj =
+      ConjugateTable(kCornerCombCount, kAllSyms, ConjugateBy(CornerCombCoord, FromCornerComb));
+  p.edgeCombConj =
+      ConjugateTable(kEdgeCombCount, kAllSyms, ConjugateBy(EdgeCombCoord, FromEdgeComb));
 
   const int slice = SolvedSliceCoord();
   p.twistSlice = Distances(p.twistClasses, t.twist, kSliceCount, t.slice, p.sliceConj, slice);
   p.flipSlice = Distances(p.flipClasses, t.flip, kSliceCount, t.slice, p.sliceConj, slice);
-  p.cornerSlicePerm = Distances(p.cornerPermClasses, t.cornerPerm, kSlicePermCount, t.slicePerm, p.slicePermConj, 0);
-  p.edgeSlicePerm = Distances(p.edgePermClasses, t.edgePerm, kSlicePermCount, t.slicePerm, p.slicePermConj, 0);
-  p.edgeCornerComb = Distances(p.edgePermClasses, t.edgePerm, kCornerCombCount, t.cornerComb, p.cornerCombConj,
-                               SolvedCornerCombCoord());
-  p.cornerEdgeComb = Distances(p.cornerPermClasses, t.cornerPerm, kEdgeCombCount, t.edgeComb, p.edgeCombConj,
-                               SolvedEdgeCombCoord());
+  p.cornerSlicePerm = Distances(p.cornerPermClasses, t.cornerPerm, kSlicePermCount, t.slicePerm,
+                                p.slicePermConj, 0);
+  p.edgeSlicePerm =
+      Distances(p.edgePermClasses, t.edgePerm, kSlicePermCount, t.slicePerm, p.slicePermConj, 0);
+  p.edgeCornerComb = Distances(p.edgePermClasses, t.edgePerm, kCornerCombCount, t.cornerComb,
+                               p.cornerCombConj, SolvedCornerCombCoord());
+  p.cornerEdgeComb = Distances(p.cornerPermClasses, t.cornerPerm, kEdgeCombCount, t.edgeComb,
+                               p.edgeCombConj, SolvedEdgeCombCoord());
   flipTwist.join();
   return p;
 }
@@ -147,11 +155,12 @@ void ForEachArray(Tables& p, Visit visit) {
     visit(c->representatives);
     visit(c->stabilisers);
   }
-  for (auto* c : {&p.sliceConj, &p.twistConj, &p.slicePermConj, &p.cornerCombConj, &p.edgeCombConj}) {
+  for (auto* c :
+       {&p.sliceConj, &p.twistConj, &p.slicePermConj, &p.cornerCombConj, &p.edgeCombConj}) {
     visit(c->Entries());
   }
-  for (auto* t : {&p.twistSlice, &p.flipSlice, &p.flipTwist, &p.cornerSlicePerm, &p.edgeSlicePerm, &p.edgeCornerComb,
-                  &p.cornerEdgeComb}) {
+  for (auto* t : {&p.twistSlice, &p.flipSlice, &p.flipTwist, &p.cornerSlicePerm, &p.edgeSlicePerm,
+                  &p.edgeCornerComb, &p.cornerEdgeComb}) {
     visit(t->Data());
   }
 }
@@ -159,8 +168,8 @@ void ForEachArray(Tables& p, Visit visit) {
 // The sizes that follow from the coordinates; the class counts are what the file says.
 bool PlausibleSizes(const PruningTables& p) {
   const auto classes = [](const SymClasses& c, int count) {
-    return c.classSym.size() == static_cast<std::size_t>(count) && c.representatives.size() == c.stabilisers.size() &&
-           !c.representatives.empty();
+    return c.classSym.size() == static_cast<std::size_t>(count) &&
+           c.representatives.size() == c.stabilisers.size() && !c.representatives.empty();
   };
   const auto nibbles = [](const NibbleTable& t, const SymClasses& c, int countB) {
     return t.Data().size() == (c.representatives.size() * countB + 1) / 2;
@@ -169,10 +178,12 @@ bool PlausibleSizes(const PruningTables& p) {
     return c.Entries().size() == static_cast<std::size_t>(count) * kSymCount;
   };
   return classes(p.twistClasses, kTwistCount) && classes(p.flipClasses, kFlipCount) &&
-         classes(p.cornerPermClasses, kCornerPermCount) && classes(p.edgePermClasses, kEdgePermCount) &&
-         conj(p.sliceConj, kSliceCount) && conj(p.twistConj, kTwistCount) && conj(p.slicePermConj, kSlicePermCount) &&
+         classes(p.cornerPermClasses, kCornerPermCount) &&
+         classes(p.edgePermClasses, kEdgePermCount) && conj(p.sliceConj, kSliceCount) &&
+         conj(p.twistConj, kTwistCount) && conj(p.slicePermConj, kSlicePermCount) &&
          conj(p.cornerCombConj, kCornerCombCount) && conj(p.edgeCombConj, kEdgeCombCount) &&
-         nibbles(p.twistSlice, p.twistClasses, kSliceCount) && nibbles(p.flipSlice, p.flipClasses, kSliceCount) &&
+         nibbles(p.twistSlice, p.twistClasses, kSliceCount) &&
+         nibbles(p.flipSlice, p.flipClasses, kSliceCount) &&
          nibbles(p.flipTwist, p.flipClasses, kTwistCount) &&
          nibbles(p.cornerSlicePerm, p.cornerPermClasses, kSlicePermCount) &&
          nibbles(p.edgeSlicePerm, p.edgePermClasses, kSlicePermCount) &&

@@ -38,13 +38,13 @@ struct PruningTables {
   SymClasses edgePermClasses;    // under all symmetries
   ConjugationTable sliceConj, twistConj, slicePermConj, cornerCombConj, edgeCombConj;
 
-  NibbleTable twistSlice;      // [twist class][slice]
-  NibbleTable flipSlice;       // [flip class][slice]
-  NibbleTable flipTwist;       // [flip class][twist]
-  NibbleTable cornerSlicePerm; // [corner permutation class][slice permutation]
-  NibbleTable edgeSlicePerm;   // [edge permutation class][slice permutation]
-  NibbleTable edgeCornerComb;  // [edge permutation class][corner combination]
-  NibbleTable cornerEdgeComb;  // [corner permutation class][edge combination]
+  NibbleTable twistSlice;       // [twist class][slice]
+  NibbleTable flipSlice;        // [flip class][slice]
+  NibbleTable flipTwist;        // [flip class][twist]
+  NibbleTable cornerSlicePerm;  // [corner permutation class][slice permutation]
+  NibbleTable edgeSlicePerm;    // [edge permutation class][slice permutation]
+  NibbleTable edgeCornerComb;   // [edge permutation class][corner combination]
+  NibbleTable cornerEdgeComb;   // [corner permutation class][edge combination]
 
   // Entry positions, to fetch ahead of use; the distances themselves.
   std::size_t TwistSliceAt(int twist, int slice) const {
@@ -74,9 +74,15 @@ struct PruningTables {
   int CornerSlicePerm(int corners, int slice) const {
     return cornerSlicePerm.Get(CornerSlicePermAt(corners, slice));
   }
-  int EdgeSlicePerm(int edges, int slice) const { return edgeSlicePerm.Get(EdgeSlicePermAt(edges, slice)); }
-  int EdgeCornerComb(int edges, int comb) const { return edgeCornerComb.Get(EdgeCornerCombAt(edges, comb)); }
-  int CornerEdgeComb(int corners, int comb) const { return cornerEdgeComb.Get(CornerEdgeCombAt(corners, comb)); }
+  int EdgeSlicePerm(int edges, int slice) const {
+    return edgeSlicePerm.Get(EdgeSlicePermAt(edges, slice));
+  }
+  int EdgeCornerComb(int edges, int comb) const {
+    return edgeCornerComb.Get(EdgeCornerCombAt(edges, comb));
+  }
+  int CornerEdgeComb(int corners, int comb) const {
+    return cornerEdgeComb.Get(CornerEdgeCombAt(corners, comb));
+  }
   // Lower bounds of the moves left in each phase.
   int Phase1(int twist, int flip, int slice) const;
   int Phase2(int corners, int edges, int slice, int cornerComb, int edgeComb) const;

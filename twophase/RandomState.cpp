@@ -20,7 +20,8 @@ std::uint32_t Below(std::mt19937& random, std::uint32_t n) {
 
 template <std::size_t N>
 void Shuffle(std::array<std::uint8_t, N>& a, std::mt19937& random) {
-  for (std::size_t i = N - 1; i > 0; --i) std::swap(a[i], a[Below(random, static_cast<std::uint32_t>(i + 1))]);
+  for (std::size_t i = N - 1; i > 0; --i)
+    std::swap(a[i], a[Below(random, static_cast<std::uint32_t>(i + 1))]);
 }
 
 }  // namespace

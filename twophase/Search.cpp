@@ -36,10 +36,12 @@ const FullPhase1Tables& GetFullPhase1Tables() {
     FullPhase1Tables full;
     for (int slice = 0; slice < kSliceCount; ++slice) {
       for (int twist = 0; twist < kTwistCount; ++twist) {
-        full.twistSlice.Set(static_cast<std::size_t>(twist) * kSliceCount + slice, prune.TwistSlice(twist, slice));
+        full.twistSlice.Set(static_cast<std::size_t>(twist) * kSliceCount + slice,
+                            prune.TwistSlice(twist, slice));
       }
       for (int flip = 0; flip < kFlipCount; ++flip) {
-        full.flipSlice.Set(static_cast<std::size_t>(flip) * kSliceCount + slice, prune.FlipSlice(flip, slice));
+        full.flipSlice.Set(static_cast<std::size_t>(flip) * kSliceCount + slice,
+                           prune.FlipSlice(flip, slice));
       }
     }
     return full;
@@ -142,8 +144,8 @@ class Searcher {
   bool Stopped() const { return shared_.stop.load(std::memory_order_relaxed); }
 
   void CheckClock() {
-    if (budget_.count() > 0 && ++nodes_ % 1024 == 0 && shared_.found.load(std::memory_order_relaxed) &&
-        Clock::now() - start_ >= budget_) {
+    if (budget_.count() > 0 && ++nodes_ % 1024 == 0 &&
+        shared_.found.load(std::memory_order_relaxed) && Clock::now() - start_ >= budget_) {
       shared_.stop = true;
     }
   }
@@ -164,8 +166,7 @@ class Searcher {
     for (int m = 0; m < kMoveCount; ++m) {
       if (!Follows(m / 3, lastFace)) continue;
       Child& c = children[count++];
-      c = {m, moves_.twist(twist, m), moves_.flip(flip, m),
-           moves_.slice(slice, m)};
+      c = {m, moves_.twist(twist, m), moves_.flip(flip, m), moves_.slice(slice, m)};
       full_.twistSlice.Prefetch(static_cast<std::size_t>(c.twist) * kSliceCount + c.slice);
       full_.flipSlice.Prefetch(static_cast<std::size_t>(c.flip) * kSliceCount + c.slice);
     }
@@ -223,8 +224,8 @@ class Searcher {
     // the full depth costs less than deepening step by step when none exists. Far below
     // the length, deepening keeps short scrambles short.
     const int longest = Longest();
-    const int allowed = longest >= kCappedFrom ? std::min(longest - length1, kLongestPhase2)
-                                               : longest - length1;
+    const int allowed =
+        longest >= kCappedFrom ? std::min(longest - length1, kLongestPhase2) : longest - length1;
     const bool direct = budget_.count() == 0 && allowed - fewest <= kDirectPhase2Slack;
     for (int length2 = direct ? allowed : fewest; length2 <= allowed; ++length2) {
       if (Phase2(corners, edges, slice, cornerComb, edgeComb, 0, length2, lastFace)) {
@@ -236,7 +237,8 @@ class Searcher {
     return false;
   }
 
-  bool Phase2(int corners, int edges, int slice, int cornerComb, int edgeComb, int k, int left, int lastFace) {
+  bool Phase2(int corners, int edges, int slice, int cornerComb, int edgeComb, int k, int left,
+              int lastFace) {
     if (corners == 0 && edges == 0 && slice == 0) {
       found2_ = k;
       return true;
@@ -283,12 +285,16 @@ class Searcher {
     }
     for (int i = 0; i < count; ++i) {
       const Child& c = children[i];
-      if (prune_.cornerSlicePerm.Get(c.cornerSliceAt) >= left || prune_.edgeSlicePerm.Get(c.edgeSliceAt) >= left ||
-          prune_.edgeCornerComb.Get(c.edgeCornerAt) >= left || prune_.cornerEdgeComb.Get(c.cornerEdgeAt) >= left) {
+      if (prune_.cornerSlicePerm.Get(c.cornerSliceAt) >= left ||
+          prune_.edgeSlicePerm.Get(c.edgeSliceAt) >= left ||
+          prune_.edgeCornerComb.Get(c.edgeCornerAt) >= left ||
+          prune_.cornerEdgeComb.Get(c.cornerEdgeAt) >= left) {
         continue;
       }
       path2_[k] = c.move;
-      if (Phase2(c.corners, c.edges, c.slice, c.cornerComb, c.edgeComb, k + 1, left - 1, c.move / 3)) return true;
+      if (Phase2(c.corners, c.edges, c.slice, c.cornerComb, c.edgeComb, k + 1, left - 1,
+                 c.move / 3))
+        return true;
     }
     return false;
   }
@@ -351,7 +357,8 @@ Solution Solve(const Cube& cube, const SolveOptions& options) {
   {
     std::vector<std::jthread> others;
     for (std::size_t i = 1; i < searches; ++i) {
-      others.emplace_back([&, i] { Searcher(variants, i, searches, options, shared, start).Run(); });
+      others.emplace_back(
+          [&, i] { Searcher(variants, i, searches, options, shared, start).Run(); });
     }
     Searcher(variants, 0, searches, options, shared, start).Run();
   }
@@ -377,17 +384,22 @@ std::string ToStepText(const std::vector<FaceTurn>& turns) {
 
 std::vector<FaceTurn> InverseTurns(const std::vector<FaceTurn>& turns) {
   std::vector<FaceTurn> inverse;
-  for (auto it = turns.rbegin(); it != turns.rend(); ++it) inverse.push_back({it->side, 4 - it->quarters});
+  for (auto it = turns.rbegin(); it != turns.rend(); ++it)
+    inverse.push_back({it->side, 4 - it->quarters});
   return inverse;
 }
 
 std::string FaultText(CubeFault fault) {
   switch (fault) {
     case CubeFault::None: return "";
-    case CubeFault::CentreColours: return "cannot be solved: the centres are not six different colours";
-    case CubeFault::ColourCounts: return "cannot be solved: every colour must be on exactly nine facelets";
-    case CubeFault::ImpossibleCorner: return "cannot be solved: a corner has colours no corner piece has";
-    case CubeFault::ImpossibleEdge: return "cannot be solved: an edge has colours no edge piece has";
+    case CubeFault::CentreColours:
+      return "cannot be solved: the centres are not six different colours";
+    case CubeFault::ColourCounts:
+      return "cannot be solved: every colour must be on exactly nine facelets";
+    case CubeFault::ImpossibleCorner:
+      return "cannot be solved: a corner has colours no corner piece has";
+    case CubeFault::ImpossibleEdge:
+      return "cannot be solved: an edge has colours no edge piece has";
     case CubeFault::RepeatedPiece: return "cannot be solved: a piece appears twice";
     case CubeFault::TwistedCorner: return "cannot be solved: a corner is twisted";
     case CubeFault::FlippedEdge: return "cannot be solved: an edge is flipped";

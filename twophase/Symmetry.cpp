@@ -67,7 +67,8 @@ SymClasses MakeSymClasses(int count, std::span<const int> syms, const ConjugateF
   return classes;
 }
 
-ConjugationTable ConjugateTable(int count, std::span<const int> syms, const ConjugateFn& conjugate) {
+ConjugationTable ConjugateTable(int count, std::span<const int> syms,
+                                const ConjugateFn& conjugate) {
   ConjugationTable table(count);
   for (int value = 0; value < count; ++value) {
     for (int s : syms) table.Set(value, s, conjugate(value, s));

@@ -48,7 +48,9 @@ class ConjugationTable {
  public:
   ConjugationTable() = default;
   explicit ConjugationTable(int count) : images_(static_cast<std::size_t>(count) * kSymCount) {}
-  int operator()(int value, int s) const { return images_[static_cast<std::size_t>(value) * kSymCount + s]; }
+  int operator()(int value, int s) const {
+    return images_[static_cast<std::size_t>(value) * kSymCount + s];
+  }
   void Set(int value, int s, int image) {
     images_[static_cast<std::size_t>(value) * kSymCount + s] = static_cast<std::uint16_t>(image);
   }

@@ -184,11 +184,14 @@ CacheReader::CacheReader(const std::string& path, std::string_view name, std::ui
   if (fd_ < 0) return;
   struct stat info {};
   Header header{};
-  if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode) || !ReadAll(fd_, &header, sizeof header)) return;
+  if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode) || !ReadAll(fd_, &header, sizeof header))
+    return;
   const Header expected = MakeHeader(name, version, header.payloadBytes);
   if (std::memcmp(&header, &expected, sizeof header) != 0) return;
   // A truncated or lengthened file is refused before anything large is read.
-  if (static_cast<std::uint64_t>(info.st_size) != sizeof header + header.payloadBytes + sizeof(std::uint64_t)) return;
+  if (static_cast<std::uint64_t>(info.st_size) !=
+      sizeof header + header.payloadBytes + sizeof(std::uint64_t))
+    return;
   Hasher hasher;
   hasher.Update(&header, sizeof header);
   hash_ = hasher.Value();
@@ -202,7 +205,8 @@ CacheReader::~CacheReader() {
 
 bool CacheReader::BeginSection(std::size_t elementSize, std::uint64_t& count) {
   SectionHeader section{};
-  if (!ReadBytes(&section, sizeof section) || section.elementSize != elementSize) return ok_ = false;
+  if (!ReadBytes(&section, sizeof section) || section.elementSize != elementSize)
+    return ok_ = false;
   if (section.count > left_ / elementSize) return ok_ = false;
   count = section.count;
   return true;
@@ -227,7 +231,8 @@ bool CacheReader::Finish() {
 
 bool CacheWriter::Save(const std::string& folder, const std::string& fileName) const {
   if (folder.empty()) {
-    TellOnce("no cache folder (neither XDG_CACHE_HOME nor HOME is set): tables are kept in memory only");
+    TellOnce(
+        "no cache folder (neither XDG_CACHE_HOME nor HOME is set): tables are kept in memory only");
     return false;
   }
   const auto refuse = [&](const std::string& why) {

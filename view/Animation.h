@@ -60,6 +60,6 @@ class Animation {
   CubeView& observer_;
   Cube& cube_;
   std::deque<Waiting> waiting_;
-  Turn running_;  // meaningful while the observer animates
+  Turn running_;      // meaningful while the observer animates
   int ownSpeed_ = 0;  // the observer's speed while a turn runs at another; 0 otherwise
 };

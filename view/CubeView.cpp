@@ -163,8 +163,8 @@ void CubeView::DrawBlock(Vector e, Vector r, Vector u, const Block& block) {
         const bool known = code >= 0 && code < static_cast<int>(colors_.size());
         canvas_.SetFillColor(highlighted_[s][f] ? highlightColor_
                                                 : (known ? colors_[code] : kUnknownColor));
-        canvas_.Polygon({corner(i, j, 0.1, 0.1), corner(i, j, 0.9, 0.1),
-                         corner(i, j, 0.9, 0.9), corner(i, j, 0.1, 0.9)});
+        canvas_.Polygon({corner(i, j, 0.1, 0.1), corner(i, j, 0.9, 0.1), corner(i, j, 0.9, 0.9),
+                         corner(i, j, 0.1, 0.9)});
       }
     }
   }
@@ -223,10 +223,22 @@ void CubeView::SetUpTwistBlocks(int p) {
     FaceletRange& still = stillBlock_.ranges[s];
     // The strip of each neighbour next to p turns with the layer.
     switch (m) {
-      case 0: turn.rowTo = 1; still.rowFrom = 1; break;
-      case 1: turn.colFrom = 2; still.colTo = 2; break;
-      case 2: turn.rowFrom = 2; still.rowTo = 2; break;
-      case 3: turn.colTo = 1; still.colFrom = 1; break;
+      case 0:
+        turn.rowTo = 1;
+        still.rowFrom = 1;
+        break;
+      case 1:
+        turn.colFrom = 2;
+        still.colTo = 2;
+        break;
+      case 2:
+        turn.rowFrom = 2;
+        still.rowTo = 2;
+        break;
+      case 3:
+        turn.colTo = 1;
+        still.colFrom = 1;
+        break;
       default:  // the side opposite p
         turn.colTo = 0;
         turn.rowTo = 0;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "model/Cube.h"
-#include "platform/Canvas.h"
 #include "model/Vector.h"
+#include "platform/Canvas.h"
 
 // Which facelets of a side belong to a block: columns colFrom..colTo-1, rows rowFrom..rowTo-1.
 struct FaceletRange {

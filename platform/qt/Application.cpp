@@ -12,8 +12,7 @@ ErrorDisplay& InstalledDisplay() {
 
 void ShowMessageBox(const std::string& message) {
   QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
-                  QString::fromStdString(message), QMessageBox::Ok,
-                  QApplication::activeWindow());
+                  QString::fromStdString(message), QMessageBox::Ok, QApplication::activeWindow());
   box.exec();
 }
 

@@ -26,8 +26,8 @@ void ColorPanel::mousePressEvent(QMouseEvent* event) {
 }
 
 void ColorPanel::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                     rect().contains(event->position().toPoint());
+  const bool click =
+      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   pressed_ = false;
   if (click) emit Clicked();
 }

@@ -19,13 +19,21 @@ TEST(DragMeasure, MovementIsScaledToTheDesignedPictureWithNothingLost) {
       // At the designed side every pixel is one: the drag is as it always was.
       {"designed", 250, {{90, 103}, {130, 90}, {131, 90}}, {{10, 3}, {-40, -13}, {-1, 0}}},
       // Twice the side: two pixels make one; the odd pixel is kept, not dropped.
-      {"twice", 500, {{99, 101}, {98, 102}, {97, 103}, {96, 104}}, {{0, 0}, {1, 1}, {0, 0}, {1, 1}}},
-      {"twice, back and forth", 500, {{101, 99}, {100, 100}, {101, 99}, {102, 98}},
+      {"twice",
+       500,
+       {{99, 101}, {98, 102}, {97, 103}, {96, 104}},
+       {{0, 0}, {1, 1}, {0, 0}, {1, 1}}},
+      {"twice, back and forth",
+       500,
+       {{101, 99}, {100, 100}, {101, 99}, {102, 98}},
        {{0, 0}, {0, 0}, {0, 0}, {-1, -1}}},
       // A smaller picture moves the cube further per pixel.
       {"half", 125, {{97, 100}, {97, 99}}, {{6, 0}, {0, -2}}},
       // 250 / 333 of a unit a pixel: three pixels make two units and a rest.
-      {"odd side", 333, {{99, 100}, {98, 100}, {97, 100}, {96, 100}}, {{0, 0}, {1, 0}, {1, 0}, {1, 0}}},
+      {"odd side",
+       333,
+       {{99, 100}, {98, 100}, {97, 100}, {96, 100}},
+       {{0, 0}, {1, 0}, {1, 0}, {1, 0}}},
   };
   for (const Row& row : rows) {
     DragMeasure drag;

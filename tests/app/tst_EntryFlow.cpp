@@ -5,17 +5,17 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QStandardPaths>
 #include <QtTest>
 #include <functional>
 
 #include "app/MainWindow.h"
 #include "dialogs/AboutBox.h"
-#include "dialogs/SpeedDialog.h"
-#include "dialogs/EntryDriver.h"
 #include "dialogs/EntryDialog.h"
+#include "dialogs/EntryDriver.h"
+#include "dialogs/SpeedDialog.h"
 #include "lang/MainTexts.h"
 #include "model/Scramble.h"
 #include "support/TestSupport.h"
@@ -34,10 +34,15 @@ void WhenEntryDialogOpens(std::function<void(EntryDialog&)> drive, int attempts 
 }
 
 struct MainWindowFixture {
-  MainWindowFixture() : form(settings(), QFile::encodeName(dir.filePath("state")).toStdString()), config(&form, settings()), about(&form) {
+  MainWindowFixture()
+      : form(settings(), QFile::encodeName(dir.filePath("state")).toStdString()),
+        config(&form, settings()),
+        about(&form) {
     form.AttachDialogs(config, about);
   }
-  std::string settings() const { return QFile::encodeName(dir.filePath("rotix.INI")).toStdString(); }
+  std::string settings() const {
+    return QFile::encodeName(dir.filePath("rotix.INI")).toStdString();
+  }
 
   QTemporaryDir dir;
   MainWindow form;
@@ -123,7 +128,9 @@ void TestEntryFlow::editCubeMendsTheCubeAtHand() {
     driven = true;
   });
   QAction* edit = w.form.findChild<QAction*>("FileEditCube");
-  QCOMPARE(edit->text(), QString::fromUtf8(TextFor(MainCaptions(), "FileEditCube", w.form.GetLanguageCode()).data()));
+  QCOMPARE(
+      edit->text(),
+      QString::fromUtf8(TextFor(MainCaptions(), "FileEditCube", w.form.GetLanguageCode()).data()));
   edit->trigger();
   QVERIFY(driven);
   QVERIFY(w.form.GetCube() == Cube());
@@ -161,7 +168,8 @@ void TestEntryFlow::focusComesBackAfterAnUnsolvableCubeIsAccepted() {
   QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w.form, Qt::Key_F12);
   const std::string_view screwdriver =
       TextFor(MainCaptions(), "ScrewdriverText", w.form.GetLanguageCode());
-  QVERIFY(w.form.stepSentence->text().startsWith(QString::fromUtf8(screwdriver.data(), screwdriver.size())));
+  QVERIFY(w.form.stepSentence->text().startsWith(
+      QString::fromUtf8(screwdriver.data(), screwdriver.size())));
 }
 
 QTEST_MAIN(TestEntryFlow)

@@ -3,18 +3,18 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
-#include <QLineEdit>
 #include <QDialogButtonBox>
-#include <QLibraryInfo>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
-#include <QStatusBar>
+#include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -24,25 +24,25 @@
 #include <string>
 #include <vector>
 
-#include "session/CubeDescription.h"
-#include "storage/CubeFile.h"
-#include "storage/StateFile.h"
 #include "app/MainWindow.h"
-#include "notation/Notation.h"
-#include "notation/StepText.h"
-#include "session/StepDescription.h"
 #include "dialogs/AboutBox.h"
-#include "dialogs/SpeedDialog.h"
 #include "dialogs/EntryDialog.h"
 #include "dialogs/MovesDialog.h"
+#include "dialogs/SpeedDialog.h"
 #include "lang/AboutTexts.h"
 #include "lang/Language.h"
 #include "lang/MainTexts.h"
 #include "model/Scramble.h"
+#include "notation/Notation.h"
+#include "notation/StepText.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/ColorPanel.h"
 #include "platform/qt/ImageCanvas.h"
 #include "platform/qt/PictureWidget.h"
+#include "session/CubeDescription.h"
+#include "session/StepDescription.h"
+#include "storage/CubeFile.h"
+#include "storage/StateFile.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -120,8 +120,7 @@ class TestMainWindow : public QObject {
   QStringList SettingsLines() const {
     QFile file(QString::fromStdString(SettingsFile()));
     if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(file.readAll()).split(QRegularExpression("\r?\n"),
-                                                   Qt::SkipEmptyParts);
+    return QString::fromUtf8(file.readAll()).split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
   }
   std::unique_ptr<Program> Start() {
     auto program = std::make_unique<Program>(SettingsFile());
@@ -179,8 +178,7 @@ class TestMainWindow : public QObject {
     QTest::newRow("F1 after white came to the Front turns the Front")
         << QByteArray() << 1 << int(Qt::Key_F1) << 0 << int(Side::Front) << 1;
     QTest::newRow("Shift+F3 turns red counter-clockwise")
-        << QByteArray() << -1 << int(Qt::Key_F3) << int(Qt::ShiftModifier) << int(Side::Left)
-        << 0;
+        << QByteArray() << -1 << int(Qt::Key_F3) << int(Qt::ShiftModifier) << int(Side::Left) << 0;
     QTest::newRow("F6 turns green at the Back")
         << QByteArray() << -1 << int(Qt::Key_F6) << 0 << int(Side::Back) << 1;
     QTest::newRow("F1 with white stored at the Bottom turns the Bottom")
@@ -278,7 +276,8 @@ class TestMainWindow : public QObject {
     QVERIFY(form.nextButton->isEnabled());
 
     for (int done = 0; done < n; ++done) {
-      QCOMPARE(form.stepCounter->text(), CounterLine(QString("Step %1 / %2").arg(done + 1).arg(n), form));
+      QCOMPARE(form.stepCounter->text(),
+               CounterLine(QString("Step %1 / %2").arg(done + 1).arg(n), form));
       QCOMPARE(form.stepSentence->text(),
                ToQString(DescribeStep(std::string_view(text).substr(3 * form.GetStepIndex(), 3),
                                       100, form.GetCube())));
@@ -355,7 +354,7 @@ class TestMainWindow : public QObject {
     QVERIFY(form.GetCube() == broken);
     // Below the screwdriver, why: here the colours are off before the centres are.
     QCOMPARE(form.stepSentence->text(), Caption("ScrewdriverText", 100) + "\n" +
-                                      "10 white facelets: every colour belongs on nine.");
+                                            "10 white facelets: every colour belongs on nine.");
     QVERIFY(form.stepCounter->isHidden());
     QVERIFY(!form.previousButton->isEnabled());
     QVERIFY(!form.nextButton->isEnabled());
@@ -394,19 +393,22 @@ class TestMainWindow : public QObject {
     QTest::addColumn<QString>("command");  // empty: none
     QTest::addColumn<QString>("checked");
     QTest::addColumn<int>("code");
-    QTest::newRow("Dutch") << QByteArray() << "FileNederlands" << "FileNederlands" << 101;
-    QTest::newRow("French") << QByteArray() << "FileFrancais" << "FileFrancais" << 102;
-    QTest::newRow("Italian") << QByteArray() << "FileItaliano" << "FileItaliano" << 103;
+    QTest::newRow("Dutch") << QByteArray() << "FileNederlands"
+                           << "FileNederlands" << 101;
+    QTest::newRow("French") << QByteArray() << "FileFrancais"
+                            << "FileFrancais" << 102;
+    QTest::newRow("Italian") << QByteArray() << "FileItaliano"
+                             << "FileItaliano" << 103;
     QTest::newRow("English again")
-        << QByteArray("[Default Language]\nLanguage=102\n") << "FileEnglish" << "FileEnglish"
-        << 100;
+        << QByteArray("[Default Language]\nLanguage=102\n") << "FileEnglish"
+        << "FileEnglish" << 100;
     QTest::newRow("checked item chosen again")
         << QByteArray("[Default Language]\nLanguage=101\n") << "FileNederlands"
         << "FileNederlands" << 101;
-    QTest::newRow("stored 0 is English") << QByteArray("[Default Language]\nLanguage=0\n")
-                                         << "" << "FileEnglish" << 0;
-    QTest::newRow("stored 104 is English") << QByteArray("[Default Language]\nLanguage=104\n")
-                                           << "" << "FileEnglish" << 104;
+    QTest::newRow("stored 0 is English") << QByteArray("[Default Language]\nLanguage=0\n") << ""
+                                         << "FileEnglish" << 0;
+    QTest::newRow("stored 104 is English") << QByteArray("[Default Language]\nLanguage=104\n") << ""
+                                           << "FileEnglish" << 104;
   }
   void checkMarkFollowsTheLanguage() {
     QFETCH(QByteArray, settings);
@@ -424,9 +426,7 @@ class TestMainWindow : public QObject {
     }
   }
 
-  void everyWindowTextFollowsTheLanguage_data() {
-    AddLanguageRows();
-  }
+  void everyWindowTextFollowsTheLanguage_data() { AddLanguageRows(); }
   void everyWindowTextFollowsTheLanguage() {
     QFETCH(QString, command);
     QFETCH(int, code);
@@ -496,16 +496,22 @@ class TestMainWindow : public QObject {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("cancel");
-    QTest::newRow("Dutch") << "FileNederlands" << "nl" << "Annuleren";
-    QTest::newRow("French") << "FileFrancais" << "fr" << "Annuler";
-    QTest::newRow("Italian") << "FileItaliano" << "it" << "Annulla";
+    QTest::newRow("Dutch") << "FileNederlands"
+                           << "nl"
+                           << "Annuleren";
+    QTest::newRow("French") << "FileFrancais"
+                            << "fr"
+                            << "Annuler";
+    QTest::newRow("Italian") << "FileItaliano"
+                             << "it"
+                             << "Annulla";
   }
   void qtTextsFollowTheLanguage() {
     QFETCH(QString, command);
     QFETCH(QString, locale);
     QFETCH(QString, cancel);
-    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" +
-                       locale + ".qm")) {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + locale +
+                       ".qm")) {
       QSKIP("Qt's translations are not installed (qt6-translations-l10n)");
     }
     auto program = Start();
@@ -653,10 +659,10 @@ class TestMainWindow : public QObject {
 
     QVERIFY(!form.isVisible());
     QVERIFY(errors.empty());
-    QCOMPARE(SettingsLines(), QStringList({"[Default Language]", "Language=100", "[Cube]",
-                                           "TopColor=0", "BottomColor=1", "LeftColor=2",
-                                           "FrontColor=3", "RightColor=4", "BackColor=5",
-                                           "[System]", "Speed=5"}));
+    QCOMPARE(SettingsLines(),
+             QStringList({"[Default Language]", "Language=100", "[Cube]", "TopColor=0",
+                          "BottomColor=1", "LeftColor=2", "FrontColor=3", "RightColor=4",
+                          "BackColor=5", "[System]", "Speed=5"}));
     // The second start animates at the speed written.
     Program second(SettingsFile());
     QCOMPARE(second.form.GetView().GetSpeed(), 5);
@@ -669,23 +675,30 @@ class TestMainWindow : public QObject {
     QTest::addColumn<int>("topColor");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("writtenLanguage");
-    QTest::newRow("hexadecimal 0x0A") << QByteArray("[System]\nSpeed=0x0A\n") << 10 << 10 << 0
-                                      << "Rotix Version 1.53" << "Language=100";
-    QTest::newRow("hexadecimal $4") << QByteArray("[System]\nSpeed=$4\n") << 4 << 4 << 0
-                                    << "Rotix Version 1.53" << "Language=100";
-    QTest::newRow("text is the default") << QByteArray("[System]\nSpeed=fast\n") << 3 << 5 << 0
-                                         << "Rotix Version 1.53" << "Language=100";
-    QTest::newRow("99 is clamped") << QByteArray("[System]\nSpeed=99\n") << 10 << 10 << 0
-                                   << "Rotix Version 1.53" << "Language=100";
+    QTest::newRow("hexadecimal 0x0A")
+        << QByteArray("[System]\nSpeed=0x0A\n") << 10 << 10 << 0 << "Rotix Version 1.53"
+        << "Language=100";
+    QTest::newRow("hexadecimal $4")
+        << QByteArray("[System]\nSpeed=$4\n") << 4 << 4 << 0 << "Rotix Version 1.53"
+        << "Language=100";
+    QTest::newRow("text is the default")
+        << QByteArray("[System]\nSpeed=fast\n") << 3 << 5 << 0 << "Rotix Version 1.53"
+        << "Language=100";
+    QTest::newRow("99 is clamped")
+        << QByteArray("[System]\nSpeed=99\n") << 10 << 10 << 0 << "Rotix Version 1.53"
+        << "Language=100";
     QTest::newRow("0 is clamped") << QByteArray("[System]\nSpeed=0\n") << 1 << 1 << 0
-                                  << "Rotix Version 1.53" << "Language=100";
+                                  << "Rotix Version 1.53"
+                                  << "Language=100";
     QTest::newRow("unknown language stays")
-        << QByteArray("[Default Language]\nLanguage=105\n") << 3 << 5 << 0
-        << "Rotix Version 1.53" << "Language=105";
+        << QByteArray("[Default Language]\nLanguage=105\n") << 3 << 5 << 0 << "Rotix Version 1.53"
+        << "Language=105";
     QTest::newRow("Italian") << QByteArray("[Default Language]\nLanguage=103\n") << 3 << 5 << 0
-                             << "Rotix Versione 1.53" << "Language=103";
-    QTest::newRow("yellow on top") << QByteArray("[Cube]\nTopColor=1\nBottomColor=0\n") << 3 << 5
-                                   << 1 << "Rotix Version 1.53" << "Language=100";
+                             << "Rotix Versione 1.53"
+                             << "Language=103";
+    QTest::newRow("yellow on top")
+        << QByteArray("[Cube]\nTopColor=1\nBottomColor=0\n") << 3 << 5 << 1 << "Rotix Version 1.53"
+        << "Language=100";
     QTest::newRow("repeated colour gives the factory arrangement")
         << QByteArray("[Cube]\nTopColor=3\n") << 3 << 5 << 0 << "Rotix Version 1.53"
         << "Language=100";
@@ -826,8 +839,8 @@ class TestMainWindow : public QObject {
     QVERIFY(cube.IsSolved());
     QVERIFY(!form.nextButton->isEnabled());
     const QStringList lines = SettingsLines();
-    const char* keys[] = {"TopColor", "BottomColor", "LeftColor",
-                          "FrontColor", "RightColor", "BackColor"};
+    const char* keys[] = {"TopColor",   "BottomColor", "LeftColor",
+                          "FrontColor", "RightColor",  "BackColor"};
     for (int p = 0; p < 6; ++p) {
       QVERIFY(lines.contains(QString("%1=%2").arg(keys[p]).arg(cube.GetSide(p).GetFacelet(4))));
     }
@@ -892,7 +905,8 @@ class TestMainWindow : public QObject {
     }
     for (Turn turn : model.Back()) ApplyTurn(expected, turn);
     QTest::mouseClick(form.previousButton, Qt::LeftButton);
-    QCOMPARE(form.stepCounter->text(), CounterLine(QString("Step 3 / %1").arg(walk.TwistCount()), form));
+    QCOMPARE(form.stepCounter->text(),
+             CounterLine(QString("Step 3 / %1").arg(walk.TwistCount()), form));
     // The sentence describes the cube as it will stand, not the one still turning.
     QCOMPARE(form.stepSentence->text(),
              ToQString(DescribeMove(*walk.CurrentStep(), 100, expected)));
@@ -924,10 +938,10 @@ class TestMainWindow : public QObject {
     QCOMPARE(client->size(), QSize(296, 433));
     QCOMPARE(form.minimumSize(), form.size());
     const std::pair<QWidget*, QRect> designed[] = {
-        {form.picture, QRect(16, 8, 265, 250)},       {form.dragHint, QRect(16, 264, 273, 33)},
-        {form.stepPanel, QRect(16, 296, 265, 129)},     {form.stepCounter, QRect(8, 16, 249, 18)},
-        {form.stepSentence, QRect(8, 40, 249, 30)},        {form.previousButton, QRect(14, 72, 91, 25)},
-        {form.nextButton, QRect(160, 72, 89, 25)},   {form.stepProgress, QRect(16, 104, 233, 16)},
+        {form.picture, QRect(16, 8, 265, 250)},     {form.dragHint, QRect(16, 264, 273, 33)},
+        {form.stepPanel, QRect(16, 296, 265, 129)}, {form.stepCounter, QRect(8, 16, 249, 18)},
+        {form.stepSentence, QRect(8, 40, 249, 30)}, {form.previousButton, QRect(14, 72, 91, 25)},
+        {form.nextButton, QRect(160, 72, 89, 25)},  {form.stepProgress, QRect(16, 104, 233, 16)},
     };
     for (const auto& [widget, rect] : designed) {
       QCOMPARE(widget->geometry(), rect);
@@ -959,7 +973,8 @@ class TestMainWindow : public QObject {
     auto drag = [&](int scale) {
       form.ResetView();
       QTest::mousePress(form.picture, Qt::LeftButton, {}, QPoint(100, 100) * scale);
-      for (int k = 1; k <= 30; ++k) QTest::mouseMove(form.picture, QPoint(100 + k, 100 - k / 2) * scale);
+      for (int k = 1; k <= 30; ++k)
+        QTest::mouseMove(form.picture, QPoint(100 + k, 100 - k / 2) * scale);
       QTest::mouseRelease(form.picture, Qt::LeftButton, {}, QPoint(130, 85) * scale);
       return form.GetView().GetEye();
     };
@@ -1013,7 +1028,7 @@ class TestMainWindow : public QObject {
     form.ReplaceCube(ScrambledCube(7));
     const Cube scrambled = form.GetCube();
     form.Twist(0, true);  // white
-    form.Solve();            // whole-cube turns, then a walk
+    form.Solve();         // whole-cube turns, then a walk
     QVERIFY(form.nextButton->isEnabled());
     Cube expected = form.GetCube();
     expected.TwistLayer(expected.FindSideByColor(0), 0, 1);
@@ -1145,8 +1160,7 @@ class TestMainWindow : public QObject {
     QTest::newRow("a walk not of this cube")
         << QByteArray("Rotix state 1\ncube " + QByteArray(9, '0') + QByteArray(9, '1') +
                       QByteArray(9, '2') + QByteArray(9, '3') + QByteArray(9, '4') +
-                      QByteArray(9, '5') +
-                      "\neye 1 0 0\nright 0 1 0\nup 0 0 1\nwalk R U\ndone 0\n")
+                      QByteArray(9, '5') + "\neye 1 0 0\nright 0 1 0\nup 0 0 1\nwalk R U\ndone 0\n")
         << "does not belong";
   }
   void aStateFileThatCannotBeTakenIsSaidOnTheStatusLine() {
@@ -1175,9 +1189,7 @@ class TestMainWindow : public QObject {
 
   // --- assistive technology ---------------------------------------------------------------
 
-  void everyControlHasAnAccessibleNameInTheLanguage_data() {
-    AddLanguageRows();
-  }
+  void everyControlHasAnAccessibleNameInTheLanguage_data() { AddLanguageRows(); }
   void everyControlHasAnAccessibleNameInTheLanguage() {
     QFETCH(QString, command);
     QFETCH(int, code);
@@ -1215,8 +1227,9 @@ class TestMainWindow : public QObject {
     g_accessibleEvents.clear();
     const auto previous = QAccessible::installUpdateHandler(&RecordAccessibleEvent);
     const auto announcements = [&] {
-      return std::count(g_accessibleEvents.begin(), g_accessibleEvents.end(),
-                        std::pair<QObject*, QAccessible::Event>(form.stepSentence, QAccessible::NameChanged));
+      return std::count(
+          g_accessibleEvents.begin(), g_accessibleEvents.end(),
+          std::pair<QObject*, QAccessible::Event>(form.stepSentence, QAccessible::NameChanged));
     };
     const auto spoken = [&] {
       return QAccessible::queryAccessibleInterface(form.stepSentence)->text(QAccessible::Name);
@@ -1262,7 +1275,8 @@ class TestMainWindow : public QObject {
     QTest::addColumn<int>("language");
     QTest::newRow("missing file") << QByteArray() << "Cannot open file" << 100;
     QTest::newRow("missing file, said in Dutch") << QByteArray() << "Kan bestand" << 101;
-    QTest::newRow("not a number") << QByteArray("0\r\nx\r\n") << "'x' is not a valid integer value" << 100;
+    QTest::newRow("not a number") << QByteArray("0\r\nx\r\n") << "'x' is not a valid integer value"
+                                  << 100;
     QTest::newRow("too short") << QByteArray("0\r\n0\r\n") << "List index out of bounds (2)" << 100;
   }
   void refusedCubeFileChangesNothing() {
@@ -1364,7 +1378,8 @@ class TestMainWindow : public QObject {
     Action(form, "SolveCopySolution")->trigger();
     const std::string rest = form.GetSolutionText().substr(3 * form.GetStepIndex());
     QCOMPARE(QGuiApplication::clipboard()->text(), ToQString(StepsToNotation(rest)));
-    QVERIFY(QGuiApplication::clipboard()->text().startsWith(form.stepCounter->text().section(" · ", 1)));
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(
+        form.stepCounter->text().section(" · ", 1)));
   }
 
   // Shift+F12 walks a short solution of face turns only, to "Finished!".

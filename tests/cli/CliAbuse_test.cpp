@@ -45,8 +45,9 @@ struct Outcome {
 class CliAbuseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(ROTIX_TEST_DIR) /
-           ("abuse_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ =
+        fs::path(ROTIX_TEST_DIR) /
+        ("abuse_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     WriteFile(dir_ / "c.cub", FormatCubeText(Cube()));
@@ -74,8 +75,8 @@ struct AbuseCase {
   std::string setup;    // shell lines run first; their output is not looked at
   std::string command;  // one rotix-cli command line
   int code;
-  std::string err;      // the whole of standard error
-  std::string check;    // a shell test that must hold afterwards, or empty
+  std::string err;    // the whole of standard error
+  std::string check;  // a shell test that must hold afterwards, or empty
 };
 
 // One facelet string with a NUL in place of its fourth letter.
@@ -92,7 +93,8 @@ TEST_F(CliAbuseTest, EachAbuseGivesItsExitCodeAndMessage) {
   WriteFile(dir_ / "nul.txt", WithNul() + "\n");
   WriteFile(dir_ / "long.txt", std::string(1000000, 'U'));
   // 53 letters, then one "character" of a million stray continuation bytes.
-  WriteFile(dir_ / "stray.txt", std::string(kSolved).substr(0, 53) + "U" + std::string(1000000, '\x80'));
+  WriteFile(dir_ / "stray.txt",
+            std::string(kSolved).substr(0, 53) + "U" + std::string(1000000, '\x80'));
   WriteFile(dir_ / "batch.txt", std::string("\xEF\xBB\xBF") + kSolved + "\n" +
                                     std::string(5000, 'U') + "\n" + WithNul() + "\n" + kSolved +
                                     "\n");
@@ -157,10 +159,11 @@ TEST_F(CliAbuseTest, EachAbuseGivesItsExitCodeAndMessage) {
        "Try 'rotix-cli --help'.\n",
        ""},
       {"escape in moves", "", "cli apply c.cub $'R \\e[2J'", 2,
-       "rotix-cli: cannot read the moves at column 3: unexpected '\\x1b'\nTry 'rotix-cli --help'.\n", ""},
-      {"long argument", "", "cli " + std::string(5000, 'x'), 2,
-       "rotix-cli: unknown command '" + std::string(40, 'x') + "'…\nTry 'rotix-cli --help'.\n",
+       "rotix-cli: cannot read the moves at column 3: unexpected '\\x1b'\nTry 'rotix-cli "
+       "--help'.\n",
        ""},
+      {"long argument", "", "cli " + std::string(5000, 'x'), 2,
+       "rotix-cli: unknown command '" + std::string(40, 'x') + "'…\nTry 'rotix-cli --help'.\n", ""},
       {"batch of marks, long lines and NUL", "", "cli solve --batch batch.txt >answers", 1, "",
        "test \"$(sed -n 2p answers)\" = '! the line is too long for a facelet string: 5000 "
        "bytes' && test \"$(sed -n 3p answers)\" = \"! a facelet string has only the letters U "

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <sys/stat.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <sys/stat.h>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -13,12 +13,12 @@
 
 #include <QImage>
 
-#include "storage/CubeFile.h"
 #include "model/Cube.h"
 #include "model/Scramble.h"
 #include "notation/Facelets.h"
 #include "notation/Notation.h"
 #include "notation/StepText.h"
+#include "storage/CubeFile.h"
 
 namespace {
 
@@ -48,8 +48,8 @@ std::string ReadAll(const fs::path& path) {
 class CliTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(ROTIX_TEST_DIR) / ("cli_" + std::string(
-        ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = fs::path(ROTIX_TEST_DIR) /
+           ("cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -61,8 +61,9 @@ class CliTest : public ::testing::Test {
     fs::path in = dir_ / "stdin", out = dir_ / "stdout", err = dir_ / "stderr";
     std::ofstream(in, std::ios::binary) << input;
     // Tables are cached in the build tree, never in the user's cache folder.
-    std::string command = "export XDG_CACHE_HOME='" ROTIX_TEST_DIR "/table-cache'; " + environment + " '" + ROTIX_CLI + "' " + arguments + " <'" + in.string() +
-                          "' >'" + out.string() + "' 2>'" + err.string() + "'";
+    std::string command = "export XDG_CACHE_HOME='" ROTIX_TEST_DIR "/table-cache'; " + environment +
+                          " '" + ROTIX_CLI + "' " + arguments + " <'" + in.string() + "' >'" +
+                          out.string() + "' 2>'" + err.string() + "'";
     int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
   }
@@ -159,7 +160,8 @@ TEST_F(CliTest, DescribeGivesOneSentencePerStepInTheChosenLanguage) {
 
 TEST_F(CliTest, UnsolvableCubesExitOneWithTheReasonAndCheckNamesTheProblem) {
   std::string file = WriteCube("flipped.cub", FlippedEdgeCube());
-  const std::string english = "rotix-cli: One edge is flipped in place: check each edge's colours.\n";
+  const std::string english =
+      "rotix-cli: One edge is flipped in place: check each edge's colours.\n";
   for (const char* form : {"solve ", "solve --best ", "solve --describe ", "solve --short ",
                            "solve --short --notation ", "solve --best --notation "}) {
     Result r = Run(form + file);
@@ -180,9 +182,10 @@ TEST_F(CliTest, UnsolvableCubesExitOneWithTheReasonAndCheckNamesTheProblem) {
                            "reason: One edge is flipped in place: check each edge's colours.\n");
   Result italian = Run("check --lang it " + file);
   EXPECT_EQ(italian.code, 1);
-  EXPECT_EQ(italian.out, counts +
-                             "verdict: cannot be solved\nproblem: flipped-edge\n"
-                             "reason: Uno spigolo è capovolto sul posto: controlla ogni spigolo.\n");
+  EXPECT_EQ(italian.out,
+            counts +
+                "verdict: cannot be solved\nproblem: flipped-edge\n"
+                "reason: Uno spigolo è capovolto sul posto: controlla ogni spigolo.\n");
 
   // A colour count wrong: the sentence carries the colour and the count.
   Cube counted;
@@ -215,8 +218,8 @@ TEST_F(CliTest, RefusedInputExitsTwoWithTheFileMessage) {
   fs::permissions(png, fs::perms::owner_read);
   Result refusedPng = Run("render " + WriteCube("c.cub", Cube()) + " " + Quoted(png));
   EXPECT_EQ(refusedPng.code, 2);
-  EXPECT_EQ(refusedPng.err, "rotix-cli: Cannot create file " + png.string() +
-                                ": Permission denied\n");
+  EXPECT_EQ(refusedPng.err,
+            "rotix-cli: Cannot create file " + png.string() + ": Permission denied\n");
   EXPECT_EQ(ReadAll(png), "kept");
 }
 
@@ -241,16 +244,20 @@ TEST_F(CliTest, WrongUsesGiveOneLineReasonAndExitTwo) {
       {"solve --lang 101 --lang 102 -", "option '--lang' given twice"},
       {"solve --best=yes -", "option '--best' takes no value"},
       {"scramble --seed -1", "option '--seed' needs a whole number from 0 to 4294967295, not '-1'"},
-      {"scramble --twists 1e3", "option '--twists' needs a whole number from 0 to 1000000, not '1e3'"},
+      {"scramble --twists 1e3",
+       "option '--twists' needs a whole number from 0 to 1000000, not '1e3'"},
       {"apply " + cube, "missing MOVES"},
       {"apply " + cube + " T6+", "cannot read the steps at column 1: 'T6+'"},
       {"apply " + cube + " T0+T6+", "cannot read the steps at column 4: 'T6+'"},
       {"apply " + cube + " \"R U Q\"", "cannot read the moves at column 5: unexpected 'Q'"},
-      {"apply " + cube + " \"(R U\"", "cannot read the moves at column 1: '(' has no ')' to close it"},
+      {"apply " + cube + " \"(R U\"",
+       "cannot read the moves at column 1: '(' has no ')' to close it"},
       {"solve --max-length 20 -", "option '--max-length' needs '--short'"},
       {"solve --batch --best --time 5 -", "option '--time' needs '--short'"},
-      {"solve --short --max-length 31 -", "option '--max-length' needs a whole number from 1 to 30, not '31'"},
-      {"solve --short --time -1 -", "option '--time' needs a whole number from 0 to 3600000, not '-1'"},
+      {"solve --short --max-length 31 -",
+       "option '--max-length' needs a whole number from 1 to 30, not '31'"},
+      {"solve --short --time -1 -",
+       "option '--time' needs a whole number from 0 to 3600000, not '-1'"},
       {"scramble --count 0", "option '--count' needs a whole number from 1 to 1000000, not '0'"},
       {"apply --facelets=yes " + cube + " R", "option '--facelets' takes no value"},
       {"solve --short --best -", "options '--best' and '--short' cannot be used together"},
@@ -291,11 +298,26 @@ TEST_F(CliTest, HelpAndVersion) {
     EXPECT_NE(help.out.find("rotix-cli solve"), std::string::npos) << form;
   }
   const std::string help = Run("--help").out;
-  for (const char* named :
-       {"rotix-cli solve", "rotix-cli apply", "rotix-cli scramble", "rotix-cli check",
-        "rotix-cli facelets", "rotix-cli render", "--best", "--short", "--batch", "--notation",
-        "--describe", "--lang", "--facelets", "--seed", "--twists", "--random-state", "--size",
-        "--drag", "--version", "facelet string"}) {
+  for (const char* named : {"rotix-cli solve",
+                            "rotix-cli apply",
+                            "rotix-cli scramble",
+                            "rotix-cli check",
+                            "rotix-cli facelets",
+                            "rotix-cli render",
+                            "--best",
+                            "--short",
+                            "--batch",
+                            "--notation",
+                            "--describe",
+                            "--lang",
+                            "--facelets",
+                            "--seed",
+                            "--twists",
+                            "--random-state",
+                            "--size",
+                            "--drag",
+                            "--version",
+                            "facelet string"}) {
     EXPECT_NE(help.find(named), std::string::npos) << named;
   }
   Result version = Run("--version");
@@ -396,8 +418,8 @@ TEST_F(CliTest, FaceletStringsAreReadWhereverACubeIs) {
   const std::string facelets = FormatFaceletString(cube);
   const std::string asFile = WriteCube("c.cub", cube);
   const std::string asText = Write("c.txt", "  " + facelets + " \r\n");
-  for (const std::string form : {"solve ", "solve --best ", "solve --short ", "check ",
-                                 "facelets ", "apply --facelets ", "solve --notation "}) {
+  for (const std::string form : {"solve ", "solve --best ", "solve --short ", "check ", "facelets ",
+                                 "apply --facelets ", "solve --notation "}) {
     const std::string tail = form.starts_with("apply") ? " \"R U\"" : "";
     Result fromFile = Run(form + asFile + tail);
     Result fromText = Run(form + asText + tail);
@@ -418,7 +440,8 @@ TEST_F(CliTest, CubesAreReadFromPipes) {
   const Cube cube = ScrambledCube(8);
   const fs::path pipe = dir_ / "pipe";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  const std::string writer = "(printf '%s\\n' " + FormatFaceletString(cube) + " >" + Quoted(pipe) + " &); ";
+  const std::string writer =
+      "(printf '%s\\n' " + FormatFaceletString(cube) + " >" + Quoted(pipe) + " &); ";
   const Result fromPipe = Run("facelets " + Quoted(pipe), "", writer);
   EXPECT_EQ(fromPipe.code, 0) << fromPipe.err;
   EXPECT_EQ(fromPipe.out, FormatFaceletString(cube) + "\n");
@@ -435,8 +458,8 @@ TEST_F(CliTest, RefusedFaceletStringsAndCubesWithoutOneLetterPerCentre) {
       // Two lines are neither a facelet string nor a cube file.
       {std::string(kSolvedFacelets) + "\n" + kSolvedFacelets,
        "the text is neither a facelet string (a facelet string has 54 letters, this one has "
-       "109) nor a cube file ('" + std::string(kSolvedFacelets).substr(0, 40) +
-           "'… is not a valid integer value)"},
+       "109) nor a cube file ('" +
+           std::string(kSolvedFacelets).substr(0, 40) + "'… is not a valid integer value)"},
   };
   for (const auto& c : cases) {
     for (const char* command : {"solve ", "check ", "facelets ", "solve --short "}) {
@@ -466,12 +489,8 @@ TEST_F(CliTest, ApplyTakesStepTextOrNotation) {
     const char* steps;
     const char* notation;
   } cases[] = {
-      {"T0+", "U"},
-      {"T1-T22", "D' L2"},
-      {"T3+T4-T52", "F R' B2"},
-      {"R0+R2+R1+", "x y x'"},
-      {"R4+R4+", "y2"},
-      {"R2+T0+", "y U"},
+      {"T0+", "U"},     {"T1-T22", "D' L2"}, {"T3+T4-T52", "F R' B2"}, {"R0+R2+R1+", "x y x'"},
+      {"R4+R4+", "y2"}, {"R2+T0+", "y U"},
   };
   for (const auto& c : cases) {
     Result fromSteps = Run("apply " + file + " " + c.steps);
@@ -581,7 +600,8 @@ TEST_F(CliTest, BatchAnswersEachLineInOrder) {
     }
   }
   // A batch of solvable cubes exits 0; the last line needs no line end.
-  Result good = Run("solve --batch --short -", FormatFaceletString(cubes[1]) + "\n" + kSolvedFacelets);
+  Result good =
+      Run("solve --batch --short -", FormatFaceletString(cubes[1]) + "\n" + kSolvedFacelets);
   EXPECT_EQ(good.code, 0);
   EXPECT_EQ(Lines(good.out).size(), 2u);
   EXPECT_TRUE(good.out.ends_with("\n\n")) << good.out;
@@ -604,12 +624,14 @@ TEST_F(CliTest, RandomStateScramblesRepeatForASeedAndTheirNotationMakesTheCube) 
     EXPECT_EQ(Run("scramble --random-state --facelets --seed " + n).out,
               FormatFaceletString(cube) + "\n");
 
-    const std::string sequence = FirstLine(Run("scramble --random-state --notation --seed " + n).out);
+    const std::string sequence =
+        FirstLine(Run("scramble --random-state --notation --seed " + n).out);
     EXPECT_LE(ParseMoves(sequence).size(), 21u) << sequence;
     Result made = Run("apply " + WriteCube("solved.cub", Cube()) + " \"" + sequence + "\"");
     EXPECT_EQ(made.out, a.out) << sequence;
   }
-  EXPECT_NE(Run("scramble --random-state --seed 7").out, Run("scramble --random-state --seed 8").out);
+  EXPECT_NE(Run("scramble --random-state --seed 7").out,
+            Run("scramble --random-state --seed 8").out);
   EXPECT_NE(Run("scramble --random-state --seed 7").out, Run("scramble --seed 7").out);
 }
 
@@ -626,7 +648,6 @@ TEST_F(CliTest, ScrambleNotationAndFaceletsDescribeTheScrambledCube) {
   }
   EXPECT_EQ(Run("scramble --notation --twists 0").out, "\n");
 }
-
 
 // --max-length and --time steer the short solver: every answer solves its cube and keeps
 // the bound asked for, or says on standard error that it could not and still answers.
@@ -647,8 +668,7 @@ TEST_F(CliTest, ShortSolverKeepsTheBoundsItIsGiven) {
       {"--max-length 8", 8, ""},
       {"--max-length 30", 30, ""},
       {"--time 5000 --max-length 8", 8, ""},  // ends as soon as it has one that short
-      {"--max-length 7", 21,
-       "rotix-cli: no solution of at most 7 turns exists; printed one of "},
+      {"--max-length 7", 21, "rotix-cli: no solution of at most 7 turns exists; printed one of "},
       {"--time 0 --max-length 5", 21,
        "rotix-cli: no solution of at most 5 turns found in 0 ms; printed one of "},
   };
@@ -691,7 +711,8 @@ TEST_F(CliTest, ScrambleListsRepeatForASeed) {
     EXPECT_EQ(Run("scramble " + kind + "--count=3 --seed 70").out, list) << kind;
     const std::vector<std::string> lines = Lines(list);
     ASSERT_EQ(lines.size(), 3u) << kind;
-    const std::vector<std::string> moves = Lines(Run("scramble " + kind + "--seed 70 --count 3 --notation").out);
+    const std::vector<std::string> moves =
+        Lines(Run("scramble " + kind + "--seed 70 --count 3 --notation").out);
     ASSERT_EQ(moves.size(), 3u) << kind;
     for (int i = 0; i < 3; ++i) {
       const std::string seed = std::to_string(70 + i);
@@ -705,8 +726,9 @@ TEST_F(CliTest, ScrambleListsRepeatForASeed) {
 TEST_F(CliTest, ApplyReadsEveryNotationForm) {
   const std::string solved = WriteCube("solved.cub", Cube());
   const std::string plain = Run("apply " + solved + " \"R U R' U' R U R'\"").out;
-  EXPECT_EQ(Run("apply " + solved + " \"[R, U] // a commutator\n[R: U] /* and a conjugate */\"").out,
-            plain);
+  EXPECT_EQ(
+      Run("apply " + solved + " \"[R, U] // a commutator\n[R: U] /* and a conjugate */\"").out,
+      plain);
   EXPECT_EQ(Run("apply " + solved + " \"(U R U' R')' . ([R: U])\"").out, plain);
   Result wrong = Run("apply " + solved + " \"R\n[U]\"");
   EXPECT_EQ(wrong.code, 2);
@@ -721,7 +743,8 @@ namespace {
 
 // The optimal search on the small table, which the tests cache in the build tree.
 TEST_F(CliTest, OptimalGivesTheFewestTurnsAndSaysWhenItIsNotProven) {
-  const std::string file = Write("c.txt", Run("apply --facelets " + WriteCube("s.cub", Cube()) + " \"R U2 F' L D\"").out);
+  const std::string file = Write(
+      "c.txt", Run("apply --facelets " + WriteCube("s.cub", Cube()) + " \"R U2 F' L D\"").out);
   Result r = Run("solve --optimal --table small --notation " + file);
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
@@ -730,9 +753,11 @@ TEST_F(CliTest, OptimalGivesTheFewestTurnsAndSaysWhenItIsNotProven) {
 
   Result progress = Run("solve --optimal --table small --progress " + file);
   EXPECT_EQ(progress.out, "T1-T2-T3+T02T4-\n");
-  EXPECT_NE(progress.err.find("rotix-cli: searching 5 face turns"), std::string::npos) << progress.err;
+  EXPECT_NE(progress.err.find("rotix-cli: searching 5 face turns"), std::string::npos)
+      << progress.err;
 
-  const std::string hard = Write("hard.txt", Run("scramble --random-state --seed 9 --facelets").out);
+  const std::string hard =
+      Write("hard.txt", Run("scramble --random-state --seed 9 --facelets").out);
   Result timed = Run("solve --optimal --table small --time 300 " + hard);
   EXPECT_EQ(timed.code, 0);
   ASSERT_EQ(Lines(timed.out).size(), 1u);
@@ -751,7 +776,8 @@ TEST_F(CliTest, OptimalGivesTheFewestTurnsAndSaysWhenItIsNotProven) {
 }
 
 TEST_F(CliTest, CtrlCStopsTheOptimalSearchCleanly) {
-  const std::string hard = Write("hard.txt", Run("scramble --random-state --seed 9 --facelets").out);
+  const std::string hard =
+      Write("hard.txt", Run("scramble --random-state --seed 9 --facelets").out);
   const auto start = std::chrono::steady_clock::now();
   Result r = Run("solve --optimal --table small " + hard, "", "timeout --preserve-status -s INT 2");
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
@@ -768,7 +794,8 @@ TEST_F(CliTest, UnwritableCacheIsSaidOnceAndTablesStayInMemory) {
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.out, Run("solve --short " + file).out);
   EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
-  EXPECT_NE(r.err.find("rotix-cli: cannot save tables in " + (dir_ / "plain" / "rotix").string()), std::string::npos)
+  EXPECT_NE(r.err.find("rotix-cli: cannot save tables in " + (dir_ / "plain" / "rotix").string()),
+            std::string::npos)
       << r.err;
   EXPECT_NE(r.err.find("kept in memory only"), std::string::npos);
 }

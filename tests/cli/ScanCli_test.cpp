@@ -50,8 +50,12 @@ std::string SamplesText(const ColourSamples& samples) {
 
 // Clean samples of a cube's colours, as a well-lit photo gives them.
 ColourSamples CleanSamples(const Cube& cube) {
-  constexpr std::array<Rgb8, 6> kPalette = {
-      {{225, 225, 220}, {235, 210, 20}, {175, 20, 35}, {15, 65, 170}, {245, 100, 15}, {20, 150, 70}}};
+  constexpr std::array<Rgb8, 6> kPalette = {{{225, 225, 220},
+                                             {235, 210, 20},
+                                             {175, 20, 35},
+                                             {15, 65, 170},
+                                             {245, 100, 15},
+                                             {20, 150, 70}}};
   ColourSamples samples;
   const std::array<int, 54> colours = FaceletColours(cube);
   for (int i = 0; i < 54; ++i) samples[i] = kPalette[colours[i]];
@@ -72,7 +76,8 @@ class ScanCliTest : public ::testing::Test {
     const fs::path in = dir_ / "stdin", out = dir_ / "stdout", err = dir_ / "stderr";
     std::ofstream(in, std::ios::binary) << input;
     const std::string command = "cd '" + dir_.string() + "' && '" + ROTIX_CLI + "' " + arguments +
-                                " <'" + in.string() + "' >'" + out.string() + "' 2>'" + err.string() + "'";
+                                " <'" + in.string() + "' >'" + out.string() + "' 2>'" +
+                                err.string() + "'";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
   }
@@ -95,9 +100,13 @@ class ScanCliTest : public ::testing::Test {
     ASSERT_TRUE(image.transformed(QTransform().rotate(-90)).save(path, "JPEG", 95));
     std::string jpeg = ReadAll(dir_ / name);
     // APP1 after the start marker: Exif, big-endian TIFF, one entry: orientation 6.
-    const char exif[] = "\xFF\xE1\x00\x22" "Exif\0\0" "MM\x00\x2A\x00\x00\x00\x08"
-                        "\x00\x01" "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00"
-                        "\x00\x00\x00\x00";
+    const char exif[] =
+        "\xFF\xE1\x00\x22"
+        "Exif\0\0"
+        "MM\x00\x2A\x00\x00\x00\x08"
+        "\x00\x01"
+        "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00"
+        "\x00\x00\x00\x00";
     jpeg.insert(2, exif, sizeof exif - 1);
     std::ofstream(dir_ / name, std::ios::binary) << jpeg;
   }
@@ -136,7 +145,8 @@ TEST_F(ScanCliTest, SamplesFromAFileOrStandardInput) {
   EXPECT_EQ(fromFile.out, scan.facelets + "\n");
   // CR LF line ends and blank lines are fine.
   std::string crlf = "\n";
-  for (char c : SamplesText(scan.samples)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  for (char c : SamplesText(scan.samples))
+    crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   const Result fromInput = Run("scan --samples=-", crlf + "\n");
   EXPECT_EQ(fromInput.code, 0) << fromInput.err;
   EXPECT_EQ(fromInput.out, fromFile.out);
@@ -205,18 +215,25 @@ TEST_F(ScanCliTest, RefusalsNameWhatIsWrongAndExitTwo) {
   } cases[] = {
       {"scan", "missing the six pictures U R F D L B (or --samples FILE)", true},
       {"scan a.png b.png", "missing F", true},
-      {"scan --samples 53.txt " + five + "side.png", "give either --samples FILE or six pictures, not both", true},
+      {"scan --samples 53.txt " + five + "side.png",
+       "give either --samples FILE or six pictures, not both", true},
       {"scan --samples", "option '--samples' needs a value FILE", true},
       {"scan --uncertain=yes --samples 53.txt", "option '--uncertain' takes no value", true},
       {"scan --bogus", "unknown option '--bogus'", true},
-      {"scan --samples 53.txt", "53.txt holds 53 colours, not 54 (one R G B line per facelet)", false},
+      {"scan --samples 53.txt", "53.txt holds 53 colours, not 54 (one R G B line per facelet)",
+       false},
       {"scan --samples 55.txt", "55.txt holds more than 54 colours", false},
-      {"scan --samples 256.txt", "line 1 of 256.txt is not a colour R G B of three numbers from 0 to 255", false},
-      {"scan --samples words.txt", "line 1 of words.txt is not a colour R G B of three numbers from 0 to 255", false},
-      {"scan --samples two.txt", "line 1 of two.txt is not a colour R G B of three numbers from 0 to 255", false},
+      {"scan --samples 256.txt",
+       "line 1 of 256.txt is not a colour R G B of three numbers from 0 to 255", false},
+      {"scan --samples words.txt",
+       "line 1 of words.txt is not a colour R G B of three numbers from 0 to 255", false},
+      {"scan --samples two.txt",
+       "line 1 of two.txt is not a colour R G B of three numbers from 0 to 255", false},
       {"scan --samples none.txt", "Cannot open file none.txt", false},
-      {"scan " + five + "none.png", "cannot read the picture of side B (none.png): cannot open the file", false},
-      {"scan text.png " + five, "cannot read the picture of side U (text.png): not a PNG or JPEG picture", false},
+      {"scan " + five + "none.png",
+       "cannot read the picture of side B (none.png): cannot open the file", false},
+      {"scan text.png " + five,
+       "cannot read the picture of side U (text.png): not a PNG or JPEG picture", false},
       {"scan side.png side.png desk.png side.png side.png side.png",
        "no cube found in the picture of side F (desk.png): ", false},
   };

@@ -1,9 +1,9 @@
 // Widget tests of the cube entry dialog: counts, verdicts, the entry walk and its turns,
 // the blink, the solvability question and the four languages.
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,15 +15,15 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/EntryDriver.h"
-#include "storage/CubeFile.h"
 #include "dialogs/EntryDialog.h"
+#include "dialogs/EntryDriver.h"
 #include "lang/DiagnosisTexts.h"
 #include "lang/EntryTexts.h"
 #include "model/Diagnosis.h"
 #include "model/Scramble.h"
 #include "platform/qt/ColorPanel.h"
 #include "platform/qt/PictureWidget.h"
+#include "storage/CubeFile.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -215,8 +215,8 @@ void TestEntryDialog::guideNamesTheSideAndItsPlaceInTheOrder() {
   const auto label = [&](const char* name) { return e.form.findChild<QLabel*>(name); };
   QCOMPARE(label("keyHelp")->text(), Text("KeyHelp", code));
   // Side by side through a pass and over into the next: the number, the name, the bold one.
-  const int sides[] = {Side::Front, Side::Left, Side::Back, Side::Right, Side::Top, Side::Bottom,
-                       Side::Front};
+  const int sides[] = {Side::Front, Side::Left,   Side::Back, Side::Right,
+                       Side::Top,   Side::Bottom, Side::Front};
   for (int n = 0; n < 7; ++n) {
     const QString name = Text("SideName" + std::to_string(sides[n]), code);
     QCOMPARE(label("sideLabel")->text(), Text("SideOfPass", code).arg(n % 6 + 1).arg(name));
@@ -282,7 +282,8 @@ void TestEntryDialog::keyboardComesBackToTheDialogAfterNo() {
   QVERIFY(e.form.isVisible());
   QTRY_COMPARE(QApplication::activeWindow(), &e.form);
   // The arrow keys move on again, as they did before the question.
-  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &e.form, Qt::Key_Right);
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &e.form,
+                  Qt::Key_Right);
   QCOMPARE(e.form.GetFaceletIndex(), 1);
 }
 
@@ -295,7 +296,8 @@ void TestEntryDialog::opensOverTheWindowThatOpensIt() {
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
   const QPoint offset = dialog.frameGeometry().center() - owner.frameGeometry().center();
-  QVERIFY2(offset.manhattanLength() <= 40, qPrintable(QString("%1,%2").arg(offset.x()).arg(offset.y())));
+  QVERIFY2(offset.manhattanLength() <= 40,
+           qPrintable(QString("%1,%2").arg(offset.x()).arg(offset.y())));
 }
 
 void TestEntryDialog::doubleClickColoursTwoFacelets() {
@@ -439,11 +441,11 @@ void TestEntryDialog::unsolvableCubeIsAcceptedOnlyAfterYes() {
 
   std::vector<std::pair<std::string, std::string>> asked;
   bool answer = false;
-  e.form.SetYesNoQuestion([&](const std::string& text, const std::string& caption,
-                              const std::string&) {
-    asked.emplace_back(text, caption);
-    return answer;
-  });
+  e.form.SetYesNoQuestion(
+      [&](const std::string& text, const std::string& caption, const std::string&) {
+        asked.emplace_back(text, caption);
+        return answer;
+      });
 
   QTest::mouseClick(e.button("OKButton"), Qt::LeftButton);
   QCOMPARE(asked.size(), size_t{1});
@@ -613,9 +615,10 @@ void TestEntryDialog::unsolvableCubeShowsItsReasonAndBlinksThePieceToBlame_data(
   QTest::newRow("flipped edge, French")
       << kFrenchCode << QString::fromUtf8(DiagnosisSentence("flipped-edge", kFrenchCode).c_str())
       << false;
-  QTest::newRow("an edge twice")
-      << kEnglishCode << QString::fromUtf8(DiagnosisSentence("edge-twice", kEnglishCode).c_str())
-      << true;
+  QTest::newRow("an edge twice") << kEnglishCode
+                                 << QString::fromUtf8(
+                                        DiagnosisSentence("edge-twice", kEnglishCode).c_str())
+                                 << true;
 }
 
 // Once counts and centres are right, the status line says why the cube cannot be solved;
@@ -681,8 +684,7 @@ void TestEntryDialog::everyReasonFitsTheStatusLine() {
     for (int code : {kDutchCode, kEnglishCode, kFrenchCode, kItalianCode}) {
       const QString sentence = QString::fromStdString(
           DiagnosisSentence(row.component, code, 4, 10));  // the longest colour word
-      QVERIFY2(metrics.horizontalAdvance(sentence) <= status->width() - 12,
-               qPrintable(sentence));
+      QVERIFY2(metrics.horizontalAdvance(sentence) <= status->width() - 12, qPrintable(sentence));
     }
   }
 }
@@ -695,11 +697,13 @@ void TestEntryDialog::pastedTextFillsTheWholeCube_data() {
   QTest::newRow("facelet string") << "  UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB \n"
                                   << "" << true;
   QTest::newRow("flipped edge") << "UUUUUUUFURRRRRRRRRFUFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB"
-                                << QString::fromUtf8(DiagnosisSentence("flipped-edge", kEnglishCode).c_str())
+                                << QString::fromUtf8(
+                                       DiagnosisSentence("flipped-edge", kEnglishCode).c_str())
                                 << true;
   QTest::newRow("refused string") << "UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBB"
                                   << "a facelet string has 54 letters, this one has 53" << false;
-  QTest::newRow("refused cube file") << "0\r\n1\r\n" << "List index out of bounds (2)" << false;
+  QTest::newRow("refused cube file") << "0\r\n1\r\n"
+                                     << "List index out of bounds (2)" << false;
 }
 
 void TestEntryDialog::pastedTextFillsTheWholeCube() {

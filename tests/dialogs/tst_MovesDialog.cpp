@@ -39,10 +39,11 @@ void TestMovesDialog::faultShowsItsColumnSelectsItAndKeepsTheDialogOpen_data() {
                                   << "Impossible de lire les mouvements à la colonne 3 : '(' "
                                      "n'est pas fermé par ')'"
                                   << 2 << 1;
-  QTest::newRow("one part, after a comment") << kItalianCode << "/* è */ [R U]"
-                                  << "Impossibile leggere le mosse alla colonna 9: '[' richiede "
-                                     "due parti, come [A, B] o [A: B]"
-                                  << 8 << 5;
+  QTest::newRow("one part, after a comment")
+      << kItalianCode << "/* è */ [R U]"
+      << "Impossibile leggere le mosse alla colonna 9: '[' richiede "
+         "due parti, come [A, B] o [A: B]"
+      << 8 << 5;
 }
 
 void TestMovesDialog::faultShowsItsColumnSelectsItAndKeepsTheDialogOpen() {

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "dialogs/SpeedDialog.h"
 #include "dialogs/FontAdaptation.h"
+#include "dialogs/SpeedDialog.h"
 #include "lang/SpeedTexts.h"
 
 namespace {

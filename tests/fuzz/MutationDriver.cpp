@@ -28,9 +28,7 @@ std::string Mutated(std::string input, const std::vector<std::string>& corpus,
       case 0:
         if (!input.empty()) input[pick(input.size())] ^= static_cast<char>(1 << pick(8));
         break;
-      case 1:
-        input.insert(pick(input.size() + 1), 1, static_cast<char>(pick(256)));
-        break;
+      case 1: input.insert(pick(input.size() + 1), 1, static_cast<char>(pick(256))); break;
       case 2:
         if (!input.empty()) input.erase(pick(input.size()), 1 + pick(8));
         break;
@@ -44,8 +42,9 @@ std::string Mutated(std::string input, const std::vector<std::string>& corpus,
         break;
       }
       case 4: {  // bytes readers treat specially
-        static const std::string kSpecial[] = {"\r\n", "\n", "\xEF\xBB\xBF", std::string(1, '\0'),
-                                               "\x1b[2J", "=", "[", "]", "$", "0x", "-", " "};
+        static const std::string kSpecial[] = {
+            "\r\n", "\n", "\xEF\xBB\xBF", std::string(1, '\0'), "\x1b[2J", "=", "[", "]", "$", "0x",
+            "-",    " "};
         input.insert(pick(input.size() + 1), kSpecial[pick(std::size(kSpecial))]);
         break;
       }
@@ -84,9 +83,10 @@ int main(int argc, char** argv) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   std::uint64_t runs = corpus.size();
   while (std::chrono::steady_clock::now() < end) {
-    for (int i = 0; i < 100; ++i, ++runs) RunOne(Mutated(corpus[random() % corpus.size()], corpus, random));
+    for (int i = 0; i < 100; ++i, ++runs)
+      RunOne(Mutated(corpus[random() % corpus.size()], corpus, random));
   }
-  std::printf("Done %llu runs (seeded mutation, seed %llu)\n", static_cast<unsigned long long>(runs),
-              static_cast<unsigned long long>(seed));
+  std::printf("Done %llu runs (seeded mutation, seed %llu)\n",
+              static_cast<unsigned long long>(runs), static_cast<unsigned long long>(seed));
   return 0;
 }

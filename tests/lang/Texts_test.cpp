@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "lang/AboutTexts.h"
-#include "lang/SpeedTexts.h"
 #include "lang/EntryTexts.h"
 #include "lang/FaceletTexts.h"
 #include "lang/MainTexts.h"
 #include "lang/MovesTexts.h"
 #include "lang/NotationTexts.h"
+#include "lang/SpeedTexts.h"
 #include "lang/StepTexts.h"
 
 namespace {
@@ -29,31 +29,33 @@ const TableCase kTables[] = {
       "TwistWhite",      "TwistWhiteCCW", "TwistYellow",     "TwistYellowCCW", "TwistRed",
       "TwistRedCCW",     "TwistBlue",     "TwistBlueCCW",    "TwistOrange",    "TwistOrangeCCW",
       "TwistGreen",      "TwistGreenCCW", "SolveMenu",       "Solve",          "ViewMenu",
-      "ResetView",       "HelpMenu",      "HelpAbout",       "dragHint",      "previousButton",
+      "ResetView",       "HelpMenu",      "HelpAbout",       "dragHint",       "previousButton",
       "nextButton",      "WindowTitle",   "ScrewdriverText", "FinishedText",   "StepText"}},
-    {"MainHints", MainHints, {"FileNew",         "FileOpen",       "FileSave",     "FileReset",
-                              "FileResetColors", "FileConfig",     "FileLanguage", "FileExit",
-                              "previousButton",      "nextButton",
-                              "TwistWhite",      "TwistWhiteCCW",  "TwistYellow",  "TwistYellowCCW",
-                              "TwistRed",        "TwistRedCCW",    "TwistBlue",    "TwistBlueCCW",
-                              "TwistOrange",     "TwistOrangeCCW", "TwistGreen",   "TwistGreenCCW",
-                              "Solve",           "ResetView",      "HelpAbout"}},
+    {"MainHints",
+     MainHints,
+     {"FileNew",     "FileOpen",      "FileSave",     "FileReset",      "FileResetColors",
+      "FileConfig",  "FileLanguage",  "FileExit",     "previousButton", "nextButton",
+      "TwistWhite",  "TwistWhiteCCW", "TwistYellow",  "TwistYellowCCW", "TwistRed",
+      "TwistRedCCW", "TwistBlue",     "TwistBlueCCW", "TwistOrange",    "TwistOrangeCCW",
+      "TwistGreen",  "TwistGreenCCW", "Solve",        "ResetView",      "HelpAbout"}},
     {"EntryTexts",
      EntryTexts,
      {"PrevButton", "NextButton", "ClearButton", "CancelButton", "OKButton", "ErrorCaption",
       "ColorsText", "CentresText", "UnsolvableText", "ColorName0", "ColorName1", "ColorName2",
       "ColorName3", "ColorName4", "ColorName5", "ColorLeft", "PictureName"}},
     {"SpeedTexts", SpeedTexts, {"Title", "slowLabel", "fastLabel"}},
-    {"FaceletTexts", FaceletTexts,
+    {"FaceletTexts",
+     FaceletTexts,
      {"length", "letter", "count", "centres", "centre-colours", "facelet-colour"}},
     {"MovesTexts", MovesTexts, {"Title", "Prompt", "OKButton", "CancelButton", "Empty"}},
-    {"NotationTexts", NotationTexts,
+    {"NotationTexts",
+     NotationTexts,
      {"Message", "Column", "LineColumn", "character", "unclosed", "unopened", "mismatched",
       "one-part", "count", "limit"}},
     {"AboutTexts",
      AboutTexts,
-     {"Title", "Version", "spacer", "latestVersionLabel", "Comments", "websiteLink", "FrenchTranslationLabel",
-      "ItalianTranslationLabel"}},
+     {"Title", "Version", "spacer", "latestVersionLabel", "Comments", "websiteLink",
+      "FrenchTranslationLabel", "ItalianTranslationLabel"}},
 };
 
 TEST(TextTables, HoldEveryRowOnceWithTextInAllFourLanguages) {

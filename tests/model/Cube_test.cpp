@@ -36,7 +36,8 @@ TEST(TCubeGeometry, NeighbourKLiesAcrossEdgeFromCornerKToCornerKPlusOne) {
     const CubeSide& side = cube.GetSide(s);
     for (int k = 0; k < 4; ++k) {
       Vector mid = Scale(Add(cube.GetCornerPoint(side.GetCorner(k)),
-                             cube.GetCornerPoint(side.GetCorner((k + 1) % 4))), 0.5);
+                             cube.GetCornerPoint(side.GetCorner((k + 1) % 4))),
+                         0.5);
       Vector neighbourNormal = cube.GetSide(side.GetNeighbor(k)).GetNormal();
       EXPECT_EQ(Dot(mid, neighbourNormal), 1.0) << "side " << s << " neighbour " << k;
     }
@@ -136,7 +137,7 @@ TEST(TCubeTwist, EveryLayerTurnIsARigidQuarterRotation) {
   for (int s = 0; s < 6; ++s)
     for (int f = 0; f < 9; ++f) labelled.GetSide(s).SetFacelet(f, 10 * s + f);
   const Vector axes[8] = {{0, 0, 1}, {0, 0, -1}, {0, -1, 0}, {1, 0, 0},
-                          {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 1, 0}};
+                          {0, 1, 0}, {-1, 0, 0}, {0, 0, 1},  {0, 1, 0}};
   for (int layer = 0; layer < 8; ++layer) {
     Cube turned = labelled;
     turned.TwistLayer(layer, 1, 1);

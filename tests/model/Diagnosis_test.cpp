@@ -20,7 +20,6 @@ using namespace Side;
 // In the factory colours each side's colour code is its position, so Side names serve as
 // colours of the solved cube.
 
-
 // Moves a corner's colours one place on along its slot's list (the first place takes the
 // second's colour), `times` times. The slot lists run both ways round: in slots 0, 5, 6, 7
 // one shift twists the corner one way, in slots 1..4 the other way.
@@ -92,28 +91,50 @@ const std::vector<ChangeCase>& ChangeCases() {
   static const std::vector<ChangeCase> cases = {
       {"Solved", 0, [](Cube&) {}, DiagnosisCode::Solvable, {}},
       {"Scrambled", 3, [](Cube&) {}, DiagnosisCode::Solvable, {}},
-      {"OneFaceletRecoloured", 0, [](Cube& c) { Put(c, {Top, 0}, Front); },
-       DiagnosisCode::Counts, {}},
-      {"CentresOfOneColour", 0, [](Cube& c) { Swap(c, {Front, 4}, {Top, 7}); },
-       DiagnosisCode::Centres, {{Top, 4}, {Front, 4}}},
+      {"OneFaceletRecoloured",
+       0,
+       [](Cube& c) {
+         Put(c, {Top, 0}, Front);
+       },
+       DiagnosisCode::Counts,
+       {}},
+      {"CentresOfOneColour",
+       0,
+       [](Cube& c) {
+         Swap(c, {Front, 4}, {Top, 7});
+       },
+       DiagnosisCode::Centres,
+       {{Top, 4}, {Front, 4}}},
       // Front 2 takes the Bottom colour: corner slot 6 holds Top and Bottom; the Front
       // colour at Bottom 7 also spoils edge slot 3, but corners are checked first.
-      {"CornerWithOppositeColours", 0, [](Cube& c) { Swap(c, {Front, 2}, {Bottom, 7}); },
+      {"CornerWithOppositeColours", 0,
+       [](Cube& c) {
+         Swap(c, {Front, 2}, {Bottom, 7});
+       },
        DiagnosisCode::CornerColours, Places({kCornerSlots[6]})},
       // Corner slot 1 ends with Front twice; slot 6 (Top, Bottom, Right) comes later.
-      {"CornerWithAColourTwice", 0, [](Cube& c) { Swap(c, {Front, 2}, {Bottom, 0}); },
+      {"CornerWithAColourTwice", 0,
+       [](Cube& c) {
+         Swap(c, {Front, 2}, {Bottom, 0});
+       },
        DiagnosisCode::CornerColours, Places({kCornerSlots[1]})},
       // Edge slot 5 holds Top and Bottom; slot 0 holds a real (Front, Left) edge.
-      {"EdgeWithOppositeColours", 0, [](Cube& c) { Swap(c, {Front, 1}, {Bottom, 3}); },
+      {"EdgeWithOppositeColours", 0,
+       [](Cube& c) {
+         Swap(c, {Front, 1}, {Bottom, 3});
+       },
        DiagnosisCode::EdgeColours, Places({kEdgeSlots[5]})},
       // Top 3 and Front 1 exchanged: edge slot 4 holds a real (Front, Left) edge, slot 5
       // the Top colour twice.
-      {"EdgeWithAColourTwice", 0, [](Cube& c) { Swap(c, {Front, 1}, {Top, 3}); },
+      {"EdgeWithAColourTwice", 0,
+       [](Cube& c) {
+         Swap(c, {Front, 1}, {Top, 3});
+       },
        DiagnosisCode::EdgeColours, Places({kEdgeSlots[5]})},
-      {"MirrorCornerSolved", 0, [](Cube& c) { MirrorCorner(c, 6); },
-       DiagnosisCode::MirrorCorner, Places({kCornerSlots[6]})},
-      {"MirrorCornerScrambled", 9, [](Cube& c) { MirrorCorner(c, 2); },
-       DiagnosisCode::MirrorCorner, Places({kCornerSlots[2]})},
+      {"MirrorCornerSolved", 0, [](Cube& c) { MirrorCorner(c, 6); }, DiagnosisCode::MirrorCorner,
+       Places({kCornerSlots[6]})},
+      {"MirrorCornerScrambled", 9, [](Cube& c) { MirrorCorner(c, 2); }, DiagnosisCode::MirrorCorner,
+       Places({kCornerSlots[2]})},
       // Exchanged place by place, the corner of a slot listed the other way round arrives
       // in mirror order; slot 4 is checked before slot 5.
       {"CornersExchangedAcrossSenses", 0, [](Cube& c) { ExchangeCorners(c, 4, 5); },
@@ -122,19 +143,33 @@ const std::vector<ChangeCase>& ChangeCases() {
        Places({kCornerSlots[6], kCornerSlots[7]})},
       // Right 1 and Front 7 exchanged: edge slots 1 and 2 both hold the Bottom-Right edge,
       // 5 and 6 the Top-Front edge; the first repeat in slot order is named.
-      {"EdgeTwice", 0, [](Cube& c) { Swap(c, {Right, 1}, {Front, 7}); },
+      {"EdgeTwice", 0,
+       [](Cube& c) {
+         Swap(c, {Right, 1}, {Front, 7});
+       },
        DiagnosisCode::EdgeTwice, Places({kEdgeSlots[1], kEdgeSlots[2]})},
-      {"CornerTurnedOneWay", 0, [](Cube& c) { ShiftCorner(c, 6, 1); },
-       DiagnosisCode::TwistedCorner, {}},
-      {"CornerTurnedOtherWayScrambled", 11, [](Cube& c) { ShiftCorner(c, 3, 2); },
-       DiagnosisCode::TwistedCorner, {}},
+      {"CornerTurnedOneWay",
+       0,
+       [](Cube& c) { ShiftCorner(c, 6, 1); },
+       DiagnosisCode::TwistedCorner,
+       {}},
+      {"CornerTurnedOtherWayScrambled",
+       11,
+       [](Cube& c) { ShiftCorner(c, 3, 2); },
+       DiagnosisCode::TwistedCorner,
+       {}},
       {"EdgeFlipped", 0, [](Cube& c) { FlipEdge(c, 5); }, DiagnosisCode::FlippedEdge, {}},
-      {"MiddleEdgeFlippedScrambled", 12, [](Cube& c) { FlipEdge(c, 10); },
-       DiagnosisCode::FlippedEdge, {}},
-      {"TwoEdgesExchanged", 0, [](Cube& c) { ExchangeEdges(c, 5, 6); },
-       DiagnosisCode::Parity, {}},
-      {"TwoCornersExchangedScrambled", 13, [](Cube& c) { ExchangeCorners(c, 1, 3); },
-       DiagnosisCode::Parity, {}},
+      {"MiddleEdgeFlippedScrambled",
+       12,
+       [](Cube& c) { FlipEdge(c, 10); },
+       DiagnosisCode::FlippedEdge,
+       {}},
+      {"TwoEdgesExchanged", 0, [](Cube& c) { ExchangeEdges(c, 5, 6); }, DiagnosisCode::Parity, {}},
+      {"TwoCornersExchangedScrambled",
+       13,
+       [](Cube& c) { ExchangeCorners(c, 1, 3); },
+       DiagnosisCode::Parity,
+       {}},
   };
   return cases;
 }
@@ -177,27 +212,73 @@ TEST(Diagnosis, CountsNameTheFirstColourOffNineOrTheFirstFaceletWithoutAColour) 
     std::vector<FaceletPlace> places;
   };
   const Case cases[] = {
-      {"TooFewOfTheFirstColour", [](Cube& c) { Put(c, {Top, 0}, Front); }, Top, 8, {}},
-      {"TooManyOfTheFirstColour", [](Cube& c) { Put(c, {Back, 8}, Top); }, Top, 10, {}},
-      {"FirstOfTwoMiscountedColours", [](Cube& c) { Put(c, {Back, 0}, Right); }, Right, 10, {}},
+      {"TooFewOfTheFirstColour",
+       [](Cube& c) {
+         Put(c, {Top, 0}, Front);
+       },
+       Top,
+       8,
+       {}},
+      {"TooManyOfTheFirstColour",
+       [](Cube& c) {
+         Put(c, {Back, 8}, Top);
+       },
+       Top,
+       10,
+       {}},
+      {"FirstOfTwoMiscountedColours",
+       [](Cube& c) {
+         Put(c, {Back, 0}, Right);
+       },
+       Right,
+       10,
+       {}},
       {"EverythingOneColour",
        [](Cube& c) {
          for (int s = 0; s < 6; ++s) {
            for (int f = 0; f < 9; ++f) Put(c, {s, f}, Back);
          }
        },
-       Top, 0, {}},
-      {"CodeSix", [](Cube& c) { Put(c, {Left, 3}, 6); }, -1, 0, {{Left, 3}}},
-      {"CodeMinusOne", [](Cube& c) { Put(c, {Top, 0}, -1); }, -1, 0, {{Top, 0}}},
-      {"CodeIntMax", [](Cube& c) { Put(c, {Back, 8}, INT_MAX); }, -1, 0, {{Back, 8}}},
-      {"CodeIntMinInACentre", [](Cube& c) { Put(c, {Front, 4}, INT_MIN); }, -1, 0, {{Front, 4}}},
+       Top,
+       0,
+       {}},
+      {"CodeSix",
+       [](Cube& c) {
+         Put(c, {Left, 3}, 6);
+       },
+       -1,
+       0,
+       {{Left, 3}}},
+      {"CodeMinusOne",
+       [](Cube& c) {
+         Put(c, {Top, 0}, -1);
+       },
+       -1,
+       0,
+       {{Top, 0}}},
+      {"CodeIntMax",
+       [](Cube& c) {
+         Put(c, {Back, 8}, INT_MAX);
+       },
+       -1,
+       0,
+       {{Back, 8}}},
+      {"CodeIntMinInACentre",
+       [](Cube& c) {
+         Put(c, {Front, 4}, INT_MIN);
+       },
+       -1,
+       0,
+       {{Front, 4}}},
       // A code outside 0..5 is named before any count, wherever it is.
       {"CodeAfterAMiscount",
        [](Cube& c) {
          Put(c, {Top, 0}, Front);
          Put(c, {Back, 8}, 9);
        },
-       -1, 0, {{Back, 8}}},
+       -1,
+       0,
+       {{Back, 8}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -238,11 +319,17 @@ TEST(Diagnosis, TheEarlierCheckWinsWhereTwoProblemsMeet) {
       {"CountsBeforeFlip", {flip, recolour}, DiagnosisCode::Counts},
       {"CentresBeforeMirror", {mirror, repeatCentre}, DiagnosisCode::Centres},
       {"EdgeColoursBeforeMirror", {mirror, badEdge}, DiagnosisCode::EdgeColours},
-      {"MirrorBeforeCornerTwice", {CornerTwice, [](Cube& c) { MirrorCorner(c, 0); }},
+      {"MirrorBeforeCornerTwice",
+       {CornerTwice, [](Cube& c) { MirrorCorner(c, 0); }},
        DiagnosisCode::MirrorCorner},
-      {"MirrorBeforeTwist", {mirror, [](Cube& c) { ShiftCorner(c, 2, 1); }},
+      {"MirrorBeforeTwist",
+       {mirror, [](Cube& c) { ShiftCorner(c, 2, 1); }},
        DiagnosisCode::MirrorCorner},
-      {"EdgeTwiceBeforeTwist", {[](Cube& c) { Swap(c, {Right, 1}, {Front, 7}); }, twist},
+      {"EdgeTwiceBeforeTwist",
+       {[](Cube& c) {
+          Swap(c, {Right, 1}, {Front, 7});
+        },
+        twist},
        DiagnosisCode::EdgeTwice},
       {"TwistBeforeFlip", {twist, flip, exchange}, DiagnosisCode::TwistedCorner},
       {"FlipBeforeParity", {flip, exchange}, DiagnosisCode::FlippedEdge},
@@ -266,7 +353,8 @@ TEST(Diagnosis, ChangesThatCancelLeaveTheCubeSolvable) {
        {[](Cube& c) { ShiftCorner(c, 0, 1); }, [](Cube& c) { ShiftCorner(c, 5, 1); },
         [](Cube& c) { ShiftCorner(c, 7, 1); }},
        DiagnosisCode::Solvable},
-      {"TwoEdgesFlipped", {[](Cube& c) { FlipEdge(c, 5); }, [](Cube& c) { FlipEdge(c, 10); }},
+      {"TwoEdgesFlipped",
+       {[](Cube& c) { FlipEdge(c, 5); }, [](Cube& c) { FlipEdge(c, 10); }},
        DiagnosisCode::Solvable},
       {"EdgesAndCornersExchanged",
        {[](Cube& c) { ExchangeEdges(c, 1, 6); }, [](Cube& c) { ExchangeCorners(c, 0, 7); }},

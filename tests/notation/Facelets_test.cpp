@@ -5,8 +5,8 @@
 #include <random>
 #include <string>
 
-#include "model/Scramble.h"
 #include "model/Move.h"
+#include "model/Scramble.h"
 #include "notation/Notation.h"
 
 namespace {

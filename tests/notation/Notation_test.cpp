@@ -8,10 +8,10 @@
 
 #include "lang/Language.h"
 #include "lang/NotationTexts.h"
-#include "model/Scramble.h"
 #include "model/Move.h"
-#include "solver/LayerSolver.h"
+#include "model/Scramble.h"
 #include "notation/StepText.h"
+#include "solver/LayerSolver.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ Cube After(std::string_view text, Cube cube = ScrambledCube(11)) {
 std::vector<Move> RandomMoves(std::mt19937& random, int count) {
   std::vector<Move> moves;
   for (int i = 0; i < count; ++i) {
-    moves.push_back({static_cast<MoveKind>(random() % kMoveKindCount),
-                     static_cast<int>(random() % 3) + 1});
+    moves.push_back(
+        {static_cast<MoveKind>(random() % kMoveKindCount), static_cast<int>(random() % 3) + 1});
   }
   return moves;
 }
@@ -66,14 +66,22 @@ TEST(MoveDirection, EachKindTurnsTheWayTheCubingWorldMeans) {
     int color;  // factory colour = position it came from
   };
   const std::vector<Case> kCases = {
-      {"U", Front, {0, 1, 2}, Right},           {"D", Right, {6, 7, 8}, Front},
-      {"L", Front, {0, 3, 6}, Top},             {"R", Top, {2, 5, 8}, Front},
-      {"F", Right, {0, 3, 6}, Top},             {"B", Left, {0, 3, 6}, Top},
-      {"M", Front, {1, 4, 7}, Top},             {"E", Right, {3, 4, 5}, Front},
-      {"S", Right, {1, 4, 7}, Top},             {"Uw", Front, {0, 1, 2, 3, 4, 5}, Right},
-      {"Dw", Right, {3, 4, 5, 6, 7, 8}, Front}, {"Lw", Front, {0, 1, 3, 4, 6, 7}, Top},
-      {"Rw", Top, {1, 2, 4, 5, 7, 8}, Front},   {"Fw", Right, {0, 1, 3, 4, 6, 7}, Top},
-      {"Bw", Left, {0, 1, 3, 4, 6, 7}, Top},    {"x", Top, {0, 1, 2, 3, 4, 5, 6, 7, 8}, Front},
+      {"U", Front, {0, 1, 2}, Right},
+      {"D", Right, {6, 7, 8}, Front},
+      {"L", Front, {0, 3, 6}, Top},
+      {"R", Top, {2, 5, 8}, Front},
+      {"F", Right, {0, 3, 6}, Top},
+      {"B", Left, {0, 3, 6}, Top},
+      {"M", Front, {1, 4, 7}, Top},
+      {"E", Right, {3, 4, 5}, Front},
+      {"S", Right, {1, 4, 7}, Top},
+      {"Uw", Front, {0, 1, 2, 3, 4, 5}, Right},
+      {"Dw", Right, {3, 4, 5, 6, 7, 8}, Front},
+      {"Lw", Front, {0, 1, 3, 4, 6, 7}, Top},
+      {"Rw", Top, {1, 2, 4, 5, 7, 8}, Front},
+      {"Fw", Right, {0, 1, 3, 4, 6, 7}, Top},
+      {"Bw", Left, {0, 1, 3, 4, 6, 7}, Top},
+      {"x", Top, {0, 1, 2, 3, 4, 5, 6, 7, 8}, Front},
       {"y", Front, {0, 1, 2, 3, 4, 5, 6, 7, 8}, Right},
       {"z", Right, {0, 1, 2, 3, 4, 5, 6, 7, 8}, Top},
   };
@@ -95,10 +103,19 @@ TEST(MoveDirection, KnownIdentitiesHold) {
     const char* right;
   };
   const Case kCases[] = {
-      {"x", "R M' L'"}, {"y", "U E' D'"}, {"z", "F S B'"},  {"S", "F' B z"},
-      {"Uw", "U E'"},   {"Dw", "D E"},    {"Lw", "L M"},    {"Rw", "R M'"},
-      {"Fw", "F S"},    {"Bw", "B S'"},   {"u d l r f b", "Uw Dw Lw Rw Fw Bw"},
-      {"x y x'", "z"},  {"z2", "x2 y2"},
+      {"x", "R M' L'"},
+      {"y", "U E' D'"},
+      {"z", "F S B'"},
+      {"S", "F' B z"},
+      {"Uw", "U E'"},
+      {"Dw", "D E"},
+      {"Lw", "L M"},
+      {"Rw", "R M'"},
+      {"Fw", "F S"},
+      {"Bw", "B S'"},
+      {"u d l r f b", "Uw Dw Lw Rw Fw Bw"},
+      {"x y x'", "z"},
+      {"z2", "x2 y2"},
   };
   for (const Case& c : kCases) {
     EXPECT_TRUE(After(c.left) == After(c.right)) << c.left << " vs " << c.right;
@@ -195,7 +212,7 @@ TEST(ParseMoves, RefusesWithTheReasonAndThePlace) {
   struct Case {
     const char* text;
     const char* kind;
-    int line;    // 0: a text of one line
+    int line;  // 0: a text of one line
     int column;
     int length;  // characters of the part refused
     const char* why;
@@ -203,12 +220,12 @@ TEST(ParseMoves, RefusesWithTheReasonAndThePlace) {
   const Case kCases[] = {
       {"R U Q", "character", 0, 5, 1, "unexpected 'Q'"},
       {"RUQ", "character", 0, 3, 1, "unexpected 'Q'"},
-      {"X", "character", 0, 1, 1, "unexpected 'X'"},      // rotations are lower case
-      {"uw", "character", 0, 2, 1, "unexpected 'w'"},     // a wide letter takes no w
-      {"'R", "character", 0, 1, 1, "unexpected '''"},     // a suffix without a move
+      {"X", "character", 0, 1, 1, "unexpected 'X'"},   // rotations are lower case
+      {"uw", "character", 0, 2, 1, "unexpected 'w'"},  // a wide letter takes no w
+      {"'R", "character", 0, 1, 1, "unexpected '''"},  // a suffix without a move
       {"R''", "character", 0, 3, 1, "unexpected '''"},
       {"R'2", "character", 0, 3, 1, "unexpected '2'"},
-      {"R3", "character", 0, 2, 1, "unexpected '3'"},     // a count without a group
+      {"R3", "character", 0, 2, 1, "unexpected '3'"},  // a count without a group
       {"(R U) 2", "character", 0, 7, 1, "unexpected '2'"},
       {"(R U)'2", "character", 0, 7, 1, "unexpected '2'"},
       {"R, U", "character", 0, 2, 1, "unexpected ','"},
@@ -217,7 +234,7 @@ TEST(ParseMoves, RefusesWithTheReasonAndThePlace) {
       {"[R, U, F]", "character", 0, 6, 1, "unexpected ','"},
       {"R / U", "character", 0, 3, 1, "unexpected '/'"},
       {"R \xC3\x9C U", "character", 0, 3, 1, "unexpected '\xC3\x9C'"},  // shown whole
-      {"/* \xC3\xA9 */ Q", "character", 0, 9, 1, "unexpected 'Q'"},   // columns count characters
+      {"/* \xC3\xA9 */ Q", "character", 0, 9, 1, "unexpected 'Q'"},     // columns count characters
       {"R U\xE2\x80\x99", "character", 0, 4, 1, "unexpected '\xE2\x80\x99'"},  // not '
       {"R\nU Q", "character", 2, 3, 1, "unexpected 'Q'"},
       {"R // ok\r\n  F Q\n", "character", 2, 5, 1, "unexpected 'Q'"},
@@ -260,8 +277,8 @@ TEST(ParseMoves, RefusesWithTheReasonAndThePlace) {
 // The window says each refusal in its language: the English text is the error's own
 // message, and the other languages carry the same findings and places.
 TEST(ParseMoves, EveryRefusalReadsInEveryLanguage) {
-  const char* const kTexts[] = {"R Q", "(R", "R)", "(R]", "[R]", "(R)0", "((R)1000)1001",
-                                "R\n  Q", "/* R"};
+  const char* const kTexts[] = {"R Q",           "(R",     "R)",  "(R]", "[R]", "(R)0",
+                                "((R)1000)1001", "R\n  Q", "/* R"};
   for (const char* text : kTexts) {
     try {
       ParseMoves(text);
@@ -344,8 +361,7 @@ TEST(MoveSequences, PrimitivesAreCallsTheModelAnimates) {
 }
 
 TEST(StepNotation, EveryStepHasItsMove) {
-  EXPECT_EQ(StepsToNotation("T0+T1-T22T3+T4-T52R0+R1+R2+R4+"),
-            "U D' L2 F R' B2 x x' y y'");
+  EXPECT_EQ(StepsToNotation("T0+T1-T22T3+T4-T52R0+R1+R2+R4+"), "U D' L2 F R' B2 x x' y y'");
   EXPECT_EQ(StepsToNotation(""), "");
 }
 

@@ -16,11 +16,10 @@ struct ValidityCase {
 };
 
 const ValidityCase kValidity[] = {
-    {"", true},         {"T0+", true},     {"T5-", true},       {"T32", true},
-    {"R0+", true},      {"R1+", true},     {"R2+", true},       {"R4+", true},
-    {"T0+R4+T52", true}, {"T6+", false},   {"T0*", false},      {"R3+", false},
-    {"R0-", false},     {"R02", false},    {"X0+", false},      {"T0", false},
-    {"T0+T", false},    {"t0+", false},    {"T0+ T1+", false},
+    {"", true},     {"T0+", true},   {"T5-", true},  {"T32", true},       {"R0+", true},
+    {"R1+", true},  {"R2+", true},   {"R4+", true},  {"T0+R4+T52", true}, {"T6+", false},
+    {"T0*", false}, {"R3+", false},  {"R0-", false}, {"R02", false},      {"X0+", false},
+    {"T0", false},  {"T0+T", false}, {"t0+", false}, {"T0+ T1+", false},
 };
 
 TEST(StepText, RecognisesWellFormedSteps) {

@@ -111,11 +111,8 @@ TEST(IniFile, SaysWhyAFileCannotBeReadAsSettings) {
     int problem;
     int speed;
   } cases[] = {
-      {"missing.INI", 0, 3},
-      {"folder.INI", EISDIR, 3},
-      {"binary.INI", kNotSettingsFile, 3},
-      {"huge.INI", kTooLarge, 3},
-      {"bom.INI", 0, 7},
+      {"missing.INI", 0, 3},      {"folder.INI", EISDIR, 3}, {"binary.INI", kNotSettingsFile, 3},
+      {"huge.INI", kTooLarge, 3}, {"bom.INI", 0, 7},
   };
   for (const auto& c : cases) {
     const IniFile ini(dir.File(c.name));

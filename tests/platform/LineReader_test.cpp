@@ -32,8 +32,7 @@ std::vector<Line> ReadLines(const std::string& content, std::size_t maxKept) {
 
 TEST(LineReader, GivesEachLineCutToItsBoundWithItsWholeLength) {
   const std::string longLine(200000, 'x');  // spans several reads
-  EXPECT_EQ(ReadLines("ab\n\ncd", 10),
-            (std::vector<Line>{{"ab", 2}, {"", 0}, {"cd", 2}}));
+  EXPECT_EQ(ReadLines("ab\n\ncd", 10), (std::vector<Line>{{"ab", 2}, {"", 0}, {"cd", 2}}));
   EXPECT_EQ(ReadLines("ab\n", 10), (std::vector<Line>{{"ab", 2}}));
   EXPECT_EQ(ReadLines("", 10), std::vector<Line>{});
   EXPECT_EQ(ReadLines("\n", 10), (std::vector<Line>{{"", 0}}));

@@ -22,7 +22,10 @@ TEST(QuoteInput, ShowsInputShortAndEscaped) {
       {"line breaks and tab", "a\r\nb\tc", "'a\\r\\nb\\tc'"},
       {"NUL does not end it", std::string("a\0b", 3), "'a\\0b'"},
       {"DEL", "\x7f", "'\\x7f'"},
-      {"C1 control", "\xc2\x9b" "2J", "'\\xc2\\x9b2J'"},
+      {"C1 control",
+       "\xc2\x9b"
+       "2J",
+       "'\\xc2\\x9b2J'"},
       {"UTF-8 kept", "é€😀", "'é€😀'"},
       {"stray continuation byte", "\x80x", "'\\x80x'"},
       {"cut sequence", "a\xe2\x82", "'a\\xe2\\x82'"},
@@ -49,7 +52,9 @@ TEST(ReasonText, SaysTheSystemsReasonInEnglishAndOurOwn) {
 }
 
 TEST(WithoutByteOrderMark, SkipsOnlyALeadingMark) {
-  EXPECT_EQ(WithoutByteOrderMark("\xEF\xBB\xBF" "0\r\n"), "0\r\n");
+  EXPECT_EQ(WithoutByteOrderMark("\xEF\xBB\xBF"
+                                 "0\r\n"),
+            "0\r\n");
   EXPECT_EQ(WithoutByteOrderMark("0\xEF\xBB\xBF"), "0\xEF\xBB\xBF");
   EXPECT_EQ(WithoutByteOrderMark("\xEF\xBB"), "\xEF\xBB");
 }

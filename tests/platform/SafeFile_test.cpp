@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <memory>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -124,8 +124,9 @@ TEST(WriteFileAtomically, WritesThroughSymbolicLinks) {
   const struct {
     const char* link;
     const char* file;
-  } cases[] = {
-      {"relative.INI", "real/a.INI"}, {"chain.INI", "real/a.INI"}, {"dangling.INI", "real/new.INI"}};
+  } cases[] = {{"relative.INI", "real/a.INI"},
+               {"chain.INI", "real/a.INI"},
+               {"dangling.INI", "real/new.INI"}};
   for (const auto& c : cases) {
     const std::string content = std::string("through ") + c.link;
     ASSERT_TRUE(WriteFileAtomically(dir.File(c.link), content)) << c.link;
@@ -189,8 +190,8 @@ TEST(WriteFileAtomically, RemovesLeftoversThatNoSaveHolds) {
   } files[] = {
       {prefix + "a1b2c3d4", false, true},  // a crashed save of cube.cub, a moment ago
       {TemporaryPrefix("other.cub") + "e5f6g7h8", false, true},  // of another file
-      {prefix + "k9l8m7n6", true, false},  // a save that is still writing
-      {prefix + "short", false, false},    // not a name a save makes
+      {prefix + "k9l8m7n6", true, false},                        // a save that is still writing
+      {prefix + "short", false, false},                          // not a name a save makes
       {prefix + "ABCDEFGH", false, false},
       {"notes.txt", false, false},
   };

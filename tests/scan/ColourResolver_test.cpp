@@ -7,10 +7,10 @@
 #include <random>
 
 #include "SyntheticScan.h"
-#include "support/CubeEdits.h"
 #include "model/Diagnosis.h"
 #include "notation/Facelets.h"
 #include "scan/ColourResolver.h"
+#include "support/CubeEdits.h"
 #include "twophase/CubieCube.h"
 #include "twophase/RandomState.h"
 
@@ -23,7 +23,8 @@ struct Tally {
   int wrongFacelets = 0, wrongMarked = 0, marked = 0, namedRight = 0, solvable = 0;
 };
 
-Tally Measure(const ScanCondition& condition, const ResolveOptions& options, std::uint32_t firstSeed) {
+Tally Measure(const ScanCondition& condition, const ResolveOptions& options,
+              std::uint32_t firstSeed) {
   Tally t;
   for (int n = 0; n < kCubesPerCondition; ++n) {
     const SyntheticScan scan = MakeSyntheticScan(condition, firstSeed + n);
@@ -57,8 +58,8 @@ double Percent(int part, int whole) { return whole == 0 ? 100.0 : 100.0 * part /
 // resolver reaches so that only a real loss fails them.
 TEST(ColourResolver, AccuracyPerConditionOnSyntheticScans) {
   const std::vector<ScanCondition> conditions = ScanConditions();
-  std::printf("%-40s %8s %9s %13s %7s %7s %8s\n", "condition", "cubes", "facelets",
-              "wrong marked", "marked", "named", "no side");
+  std::printf("%-40s %8s %9s %13s %7s %7s %8s\n", "condition", "cubes", "facelets", "wrong marked",
+              "marked", "named", "no side");
   Tally all, allWithoutSideLight;
   for (std::size_t k = 0; k < conditions.size(); ++k) {
     const std::uint32_t seed = 1000 * static_cast<std::uint32_t>(k + 1);
@@ -86,7 +87,8 @@ TEST(ColourResolver, AccuracyPerConditionOnSyntheticScans) {
     allWithoutSideLight.rightCubes += plain.rightCubes;
   }
   std::printf("all: %.1f%% of cubes right, %.1f%% without measuring each side's light\n",
-              Percent(all.rightCubes, all.cubes), Percent(allWithoutSideLight.rightCubes, all.cubes));
+              Percent(all.rightCubes, all.cubes),
+              Percent(allWithoutSideLight.rightCubes, all.cubes));
   EXPECT_GE(all.rightCubes, allWithoutSideLight.rightCubes);
 }
 
@@ -120,7 +122,8 @@ int EdgeFacelet(const Cube& cube, int a, int b, int colour) {
 // `share` of the way from one colour to another, in linear light.
 Rgb8 Towards(Rgb8 from, Rgb8 to, double share) {
   const LinearRgb a = ToLinear(from), b = ToLinear(to);
-  return ToSrgb({a[0] + share * (b[0] - a[0]), a[1] + share * (b[1] - a[1]), a[2] + share * (b[2] - a[2])});
+  return ToSrgb(
+      {a[0] + share * (b[0] - a[0]), a[1] + share * (b[1] - a[1]), a[2] + share * (b[2] - a[2])});
 }
 
 // Two edges that differ only in red and orange (or white and yellow), each of those facelets
@@ -158,17 +161,24 @@ TEST(ColourResolver, AnUnsolvableCubeIsReadAsSeenWithTheReason) {
     void (*edit)(Cube&);
     DiagnosisCode code;
   } cases[] = {
-      {"twisted corner", [](Cube& c) {
+      {"twisted corner",
+       [](Cube& c) {
          Put(c, {Side::Top, 8}, Side::Front);
          Put(c, {Side::Front, 2}, Side::Right);
          Put(c, {Side::Right, 0}, Side::Top);
-       }, DiagnosisCode::TwistedCorner},
-      {"flipped edge", [](Cube& c) { Swap(c, {Side::Top, 7}, {Side::Front, 1}); },
+       },
+       DiagnosisCode::TwistedCorner},
+      {"flipped edge",
+       [](Cube& c) {
+         Swap(c, {Side::Top, 7}, {Side::Front, 1});
+       },
        DiagnosisCode::FlippedEdge},
-      {"two edges swapped", [](Cube& c) {
+      {"two edges swapped",
+       [](Cube& c) {
          Swap(c, {Side::Top, 7}, {Side::Top, 5});
          Swap(c, {Side::Front, 1}, {Side::Right, 1});
-       }, DiagnosisCode::Parity},
+       },
+       DiagnosisCode::Parity},
   };
   for (const auto& c : cases) {
     Cube cube;
@@ -195,7 +205,8 @@ TEST(ColourResolver, MeaninglessSamplesStillGiveAReadingAndAReason) {
 
   std::mt19937 random(9);
   ColourSamples noise;
-  for (Rgb8& c : noise) c = {std::uint8_t(random()), std::uint8_t(random()), std::uint8_t(random())};
+  for (Rgb8& c : noise)
+    c = {std::uint8_t(random()), std::uint8_t(random()), std::uint8_t(random())};
   EXPECT_EQ(ResolveColours(noise).facelets.size(), 54u);
 
   ColourSamples twice = CleanSamples(Cube());

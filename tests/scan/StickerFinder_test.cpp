@@ -24,23 +24,81 @@ PictureSpec With(void (*change)(PictureSpec&)) {
 
 const PictureCase kPictures[] = {
     {"middle, half the picture", PictureSpec{}},
-    {"small, 15 percent", With([](PictureSpec& s) { s.size = 0.15; s.centreX = 0.3; })},
+    {"small, 15 percent", With([](PictureSpec& s) {
+       s.size = 0.15;
+       s.centreX = 0.3;
+     })},
     {"large, 90 percent", With([](PictureSpec& s) { s.size = 0.9; })},
-    {"off-centre top right", With([](PictureSpec& s) { s.size = 0.35; s.centreX = 0.75; s.centreY = 0.28; })},
+    {"off-centre top right", With([](PictureSpec& s) {
+       s.size = 0.35;
+       s.centreX = 0.75;
+       s.centreY = 0.28;
+     })},
     {"turned 25 degrees", With([](PictureSpec& s) { s.turn = 25; })},
-    {"turned -25 degrees, small", With([](PictureSpec& s) { s.turn = -25; s.size = 0.25; })},
-    {"seen from an angle", With([](PictureSpec& s) { s.slant = 0.15; s.turn = 10; })},
-    {"white plastic", With([](PictureSpec& s) { s.body = Body::White; s.seed = 3; })},
-    {"coloured plastic", With([](PictureSpec& s) { s.body = Body::Coloured; s.seed = 4; })},
-    {"stickerless", With([](PictureSpec& s) { s.body = Body::Stickerless; s.seed = 5; })},
-    {"stickerless, turned and small", With([](PictureSpec& s) { s.body = Body::Stickerless; s.turn = -15; s.size = 0.3; s.seed = 6; })},
-    {"cluttered background and a hand", With([](PictureSpec& s) { s.clutter = true; s.size = 0.4; s.seed = 7; })},
-    {"cluttered, turned, stickerless", With([](PictureSpec& s) { s.clutter = true; s.body = Body::Stickerless; s.turn = 20; s.seed = 8; })},
-    {"glare on two stickers", With([](PictureSpec& s) { s.glare = true; s.seed = 9; })},
-    {"blurred", With([](PictureSpec& s) { s.blur = 2; s.seed = 10; })},
-    {"dim room, noisy sensor", With([](PictureSpec& s) { s.light = 0.35; s.noise = 6; s.seed = 12; })},
-    {"very noisy sensor, small, clutter", With([](PictureSpec& s) { s.noise = 12; s.size = 0.3; s.clutter = true; s.seed = 13; })},
-    {"blurred, glare, clutter, slant", With([](PictureSpec& s) { s.blur = 1; s.glare = true; s.clutter = true; s.slant = 0.1; s.turn = -12; s.seed = 11; })},
+    {"turned -25 degrees, small", With([](PictureSpec& s) {
+       s.turn = -25;
+       s.size = 0.25;
+     })},
+    {"seen from an angle", With([](PictureSpec& s) {
+       s.slant = 0.15;
+       s.turn = 10;
+     })},
+    {"white plastic", With([](PictureSpec& s) {
+       s.body = Body::White;
+       s.seed = 3;
+     })},
+    {"coloured plastic", With([](PictureSpec& s) {
+       s.body = Body::Coloured;
+       s.seed = 4;
+     })},
+    {"stickerless", With([](PictureSpec& s) {
+       s.body = Body::Stickerless;
+       s.seed = 5;
+     })},
+    {"stickerless, turned and small", With([](PictureSpec& s) {
+       s.body = Body::Stickerless;
+       s.turn = -15;
+       s.size = 0.3;
+       s.seed = 6;
+     })},
+    {"cluttered background and a hand", With([](PictureSpec& s) {
+       s.clutter = true;
+       s.size = 0.4;
+       s.seed = 7;
+     })},
+    {"cluttered, turned, stickerless", With([](PictureSpec& s) {
+       s.clutter = true;
+       s.body = Body::Stickerless;
+       s.turn = 20;
+       s.seed = 8;
+     })},
+    {"glare on two stickers", With([](PictureSpec& s) {
+       s.glare = true;
+       s.seed = 9;
+     })},
+    {"blurred", With([](PictureSpec& s) {
+       s.blur = 2;
+       s.seed = 10;
+     })},
+    {"dim room, noisy sensor", With([](PictureSpec& s) {
+       s.light = 0.35;
+       s.noise = 6;
+       s.seed = 12;
+     })},
+    {"very noisy sensor, small, clutter", With([](PictureSpec& s) {
+       s.noise = 12;
+       s.size = 0.3;
+       s.clutter = true;
+       s.seed = 13;
+     })},
+    {"blurred, glare, clutter, slant", With([](PictureSpec& s) {
+       s.blur = 1;
+       s.glare = true;
+       s.clutter = true;
+       s.slant = 0.1;
+       s.turn = -12;
+       s.seed = 11;
+     })},
 };
 
 class StickerFinderOnPictures : public ::testing::TestWithParam<PictureCase> {};

@@ -28,7 +28,8 @@ void BoxBlur(RgbImage& image, int radius) {
           sum[2] += c.b;
           ++n;
         }
-        out.Set(x, y, {std::uint8_t(sum[0] / n), std::uint8_t(sum[1] / n), std::uint8_t(sum[2] / n)});
+        out.Set(x, y,
+                {std::uint8_t(sum[0] / n), std::uint8_t(sum[1] / n), std::uint8_t(sum[2] / n)});
       }
     }
   }
@@ -52,8 +53,9 @@ SyntheticPicture DrawSide(const PictureSpec& spec) {
   for (int y = 0; y < spec.height; ++y) {
     for (int x = 0; x < spec.width; ++x) {
       const double shade = 0.8 + 0.2 * y / spec.height;
-      image.Set(x, y, {std::uint8_t(desk.r * shade), std::uint8_t(desk.g * shade),
-                       std::uint8_t(desk.b * shade)});
+      image.Set(x, y,
+                {std::uint8_t(desk.r * shade), std::uint8_t(desk.g * shade),
+                 std::uint8_t(desk.b * shade)});
     }
   }
   if (spec.clutter) {
@@ -77,13 +79,14 @@ SyntheticPicture DrawSide(const PictureSpec& spec) {
   const double side = spec.size * std::min(spec.width, spec.height);
   const double angle = spec.turn * std::numbers::pi / 180;
   const Point centre{spec.centreX * spec.width, spec.centreY * spec.height};
-  auto place = [&](double fx, double fy) {  // fx, fy in -0.5..0.5 of the face
+  auto place = [&](double fx, double fy) {              // fx, fy in -0.5..0.5 of the face
     const double narrow = 1 - spec.slant * (0.5 - fy);  // the top edge shorter
     const double x = fx * side * narrow, y = fy * side;
     return Point{centre.x + x * std::cos(angle) - y * std::sin(angle),
                  centre.y + x * std::sin(angle) + y * std::cos(angle)};
   };
-  std::array<Point, 4> faceCorners = {place(-0.5, -0.5), place(0.5, -0.5), place(-0.5, 0.5), place(0.5, 0.5)};
+  std::array<Point, 4> faceCorners = {place(-0.5, -0.5), place(0.5, -0.5), place(-0.5, 0.5),
+                                      place(0.5, 0.5)};
   Homography toFace;  // picture to face units 0..3
   const std::array<Point, 4> faceUnits = {{{0, 0}, {3, 0}, {0, 3}, {3, 3}}};
   toFace.Fit(faceCorners, faceUnits);
@@ -150,10 +153,12 @@ SyntheticPicture DrawSide(const PictureSpec& spec) {
   // The camera: exposure and sensor noise over everything, background included.
   std::normal_distribution<double> sensor(0, spec.noise);
   for (std::uint8_t& v : image.pixels) {
-    v = static_cast<std::uint8_t>(std::clamp<long>(std::lround(v * spec.light + sensor(random)), 0, 255));
+    v = static_cast<std::uint8_t>(
+        std::clamp<long>(std::lround(v * spec.light + sensor(random)), 0, 255));
   }
   for (Rgb8& c : picture.colours) {
-    c = {std::uint8_t(c.r * spec.light), std::uint8_t(c.g * spec.light), std::uint8_t(c.b * spec.light)};
+    c = {std::uint8_t(c.r * spec.light), std::uint8_t(c.g * spec.light),
+         std::uint8_t(c.b * spec.light)};
   }
   return picture;
 }

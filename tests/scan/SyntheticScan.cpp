@@ -10,13 +10,13 @@
 namespace {
 
 LinearRgb PlanckianRgb(double t) {
-  const double x = t <= 4000 ? -0.2661239e9 / (t * t * t) - 0.2343589e6 / (t * t) +
-                                   0.8776956e3 / t + 0.179910
-                             : -3.0258469e9 / (t * t * t) + 2.1070379e6 / (t * t) +
-                                   0.2226347e3 / t + 0.240390;
-  const double y = t <= 2222   ? -1.1063814 * x * x * x - 1.34811020 * x * x + 2.18555832 * x - 0.20219683
-                   : t <= 4000 ? -0.9549476 * x * x * x - 1.37418593 * x * x + 2.09137015 * x - 0.16748867
-                               : 3.0817580 * x * x * x - 5.87338670 * x * x + 3.75112997 * x - 0.37001483;
+  const double x =
+      t <= 4000 ? -0.2661239e9 / (t * t * t) - 0.2343589e6 / (t * t) + 0.8776956e3 / t + 0.179910
+                : -3.0258469e9 / (t * t * t) + 2.1070379e6 / (t * t) + 0.2226347e3 / t + 0.240390;
+  const double y =
+      t <= 2222   ? -1.1063814 * x * x * x - 1.34811020 * x * x + 2.18555832 * x - 0.20219683
+      : t <= 4000 ? -0.9549476 * x * x * x - 1.37418593 * x * x + 2.09137015 * x - 0.16748867
+                  : 3.0817580 * x * x * x - 5.87338670 * x * x + 3.75112997 * x - 0.37001483;
   const double X = x / y, Y = 1, Z = (1 - x - y) / y;
   return {3.2404542 * X - 1.5371385 * Y - 0.4985314 * Z,
           -0.9692660 * X + 1.8760108 * Y + 0.0415560 * Z,
@@ -50,8 +50,10 @@ SyntheticScan MakeSyntheticScan(const ScanCondition& condition, std::uint32_t se
   };
   Cube cube = twophase::ToTCube(twophase::RandomCubie(seed));
   // Held with any side up.
-  for (int turns = std::uniform_int_distribution<int>(0, 3)(random); turns > 0; --turns) cube.RotateCube(0);
-  for (int turns = std::uniform_int_distribution<int>(0, 3)(random); turns > 0; --turns) cube.RotateCube(2);
+  for (int turns = std::uniform_int_distribution<int>(0, 3)(random); turns > 0; --turns)
+    cube.RotateCube(0);
+  for (int turns = std::uniform_int_distribution<int>(0, 3)(random); turns > 0; --turns)
+    cube.RotateCube(2);
   std::array<int, 54> colours = FaceletColours(cube);
   for (int& c : colours) c = condition.scheme[c];
 
@@ -65,7 +67,8 @@ SyntheticScan MakeSyntheticScan(const ScanCondition& condition, std::uint32_t se
   const double exposure = std::exp2(uniform(condition.exposureLow, condition.exposureHigh));
   std::normal_distribution<double> noise(0, condition.noise);
   for (int face = 0; face < 6; ++face) {
-    const double sideLight = exposure * std::exp2(uniform(-condition.sideStops, condition.sideStops));
+    const double sideLight =
+        exposure * std::exp2(uniform(-condition.sideStops, condition.sideStops));
     const double mix = uniform(0, condition.daylightMix);
     LinearRgb light;
     for (int ch = 0; ch < 3; ++ch) light[ch] = sideLight * ((1 - mix) * lamp[ch] + mix);
@@ -99,21 +102,33 @@ SyntheticScan MakeSyntheticScan(const ScanCondition& condition, std::uint32_t se
 }
 
 std::vector<ScanCondition> ScanConditions() {
-  constexpr std::array<Rgb8, 6> kStandard = {
-      {{225, 225, 220}, {235, 210, 20}, {175, 20, 35}, {15, 65, 170}, {245, 100, 15}, {20, 150, 70}}};
+  constexpr std::array<Rgb8, 6> kStandard = {{{225, 225, 220},
+                                              {235, 210, 20},
+                                              {175, 20, 35},
+                                              {15, 65, 170},
+                                              {245, 100, 15},
+                                              {20, 150, 70}}};
   auto with = [&](int code, Rgb8 colour) {
     auto palette = kStandard;
     palette[code] = colour;
     return palette;
   };
   constexpr std::array<int, 6> kFactory = {0, 1, 2, 3, 4, 5};
-  const std::array<Rgb8, 6> fluorescent = {
-      {{240, 240, 240}, {220, 250, 30}, {250, 30, 70}, {20, 140, 250}, {255, 90, 10}, {70, 240, 70}}};
+  const std::array<Rgb8, 6> fluorescent = {{{240, 240, 240},
+                                            {220, 250, 30},
+                                            {250, 30, 70},
+                                            {20, 140, 250},
+                                            {255, 90, 10},
+                                            {70, 240, 70}}};
   const std::array<Rgb8, 6> stickerless = {
       {{230, 230, 225}, {250, 220, 0}, {200, 25, 30}, {20, 90, 210}, {255, 120, 0}, {10, 170, 60}}};
   // Pink and purple instead of red and blue, white opposite purple.
-  const std::array<Rgb8, 6> other = {
-      {{225, 225, 220}, {235, 210, 20}, {240, 110, 170}, {110, 50, 160}, {245, 100, 15}, {20, 150, 70}}};
+  const std::array<Rgb8, 6> other = {{{225, 225, 220},
+                                      {235, 210, 20},
+                                      {240, 110, 170},
+                                      {110, 50, 160},
+                                      {245, 100, 15},
+                                      {20, 150, 70}}};
   // Room light: any lamp, any exposure, sides turned to and from it, daylight on some.
   const ScanCondition room{"", kStandard, kFactory, 2700, 6500, -1, 1, 0.6, 0.5, 4, 0.04};
   auto in = [&](std::string name, std::array<Rgb8, 6> palette) {

@@ -13,14 +13,14 @@
 
 struct ScanCondition {
   std::string name;
-  std::array<Rgb8, 6> palette;   // colour codes 0..5 as photographed in neutral light
-  std::array<int, 6> scheme;     // colour code shown where the factory cube has code i
-  double kelvinLow, kelvinHigh;  // the lamp
+  std::array<Rgb8, 6> palette;       // colour codes 0..5 as photographed in neutral light
+  std::array<int, 6> scheme;         // colour code shown where the factory cube has code i
+  double kelvinLow, kelvinHigh;      // the lamp
   double exposureLow, exposureHigh;  // stops, the whole scan
-  double sideStops;   // each side's light varies by up to this many stops
-  double daylightMix; // each side gets up to this share of 6500 K daylight besides the lamp
-  double noise;       // sensor noise, sRGB units (standard deviation)
-  double glare;       // chance of a facelet with a glare spot
+  double sideStops;                  // each side's light varies by up to this many stops
+  double daylightMix;       // each side gets up to this share of 6500 K daylight besides the lamp
+  double noise;             // sensor noise, sRGB units (standard deviation)
+  double glare;             // chance of a facelet with a glare spot
   double glareShine = 0.5;  // how much of the spot's colour is the light's, at most
   // Each side a photo of its own, the camera balancing its white on that side's stickers.
   bool whitePerPhoto = false;
@@ -30,7 +30,7 @@ struct ScanCondition {
 
 struct SyntheticScan {
   ColourSamples samples;
-  std::string facelets;  // what a perfect reading gives
+  std::string facelets;         // what a perfect reading gives
   std::array<int, 54> colours;  // the palette entry of each facelet
 };
 

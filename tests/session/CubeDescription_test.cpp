@@ -23,8 +23,10 @@ TEST(DescribeCube, InTheWindowsLanguage) {
   const struct {
     int code;
     const char* start;
-  } rows[] = {{101, "Boven: wit wit wit,"}, {102, "Haut: blanc blanc blanc,"},
-              {103, "Sopra: bianco bianco bianco,"}, {0, "Top: white white white,"}};
+  } rows[] = {{101, "Boven: wit wit wit,"},
+              {102, "Haut: blanc blanc blanc,"},
+              {103, "Sopra: bianco bianco bianco,"},
+              {0, "Top: white white white,"}};
   for (const auto& row : rows) {
     EXPECT_EQ(DescribeCube(cube, row.code).rfind(row.start, 0), 0u) << row.code;
   }

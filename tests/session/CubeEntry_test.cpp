@@ -210,7 +210,9 @@ TEST(CubeEntry, TheCurrentFaceletBlinksInAColourOfItsOwn) {
   RecordingCanvas picture;
   Cube cube;
   const CubeView view(cube, picture);
-  const auto channel = [](ColorValue c, int shift) { return static_cast<int>((c >> shift) & 0xFF); };
+  const auto channel = [](ColorValue c, int shift) {
+    return static_cast<int>((c >> shift) & 0xFF);
+  };
   for (int code = 0; code < 8; ++code) {
     const ColorValue paint = view.GetColor(code);
     int distance = 0;
@@ -269,16 +271,18 @@ const VerdictCase kVerdicts[] = {
      DiagnosisCode::Counts, false, false},
     // Counts right, two centres alike: the diagnosis names the centres, but they do not blink.
     {"CentresAlike",
-     [] { return WithSwap(Cube(), {Side::Front, 4}, {Side::Left, 0}); },
+     [] {
+       return WithSwap(Cube(), {Side::Front, 4}, {Side::Left, 0});
+     },
      DiagnosisCode::Centres, false, false},
-    {"FlippedEdge",
-     [] { return WithSwap(ScrambledCube(7), kEdgeSlots[1][0], kEdgeSlots[1][1]); },
+    {"FlippedEdge", [] { return WithSwap(ScrambledCube(7), kEdgeSlots[1][0], kEdgeSlots[1][1]); },
      DiagnosisCode::FlippedEdge, true, false},
-    {"EdgeTwice",
-     [] { return WithSwap(ScrambledCube(7), kEdgeSlots[0][0], kEdgeSlots[2][0]); },
+    {"EdgeTwice", [] { return WithSwap(ScrambledCube(7), kEdgeSlots[0][0], kEdgeSlots[2][0]); },
      DiagnosisCode::EdgeTwice, true, true},
     {"CornerColours",
-     [] { return WithSwap(Cube(), {Side::Top, 8}, {Side::Front, 1}); },
+     [] {
+       return WithSwap(Cube(), {Side::Top, 8}, {Side::Front, 1});
+     },
      DiagnosisCode::CornerColours, true, true},
 };
 
@@ -295,8 +299,8 @@ TEST(CubeEntry, SelectMovesOnAsNextDoesUntilTheChosenPieceIsAtTheFront) {
         entry.Paste(FormatFaceletString(ScrambledCube(9)));
         Cube numbers = Numbered();
         for (int n = 0; n < start; ++n) numbers = Applied(numbers, entry.Next());
-        const std::string where = "from " + std::to_string(start) + " place " +
-                                  std::to_string(s) + "." + std::to_string(f);
+        const std::string where = "from " + std::to_string(start) + " place " + std::to_string(s) +
+                                  "." + std::to_string(f);
 
         // The same walk by Next, a side at a time, to the side that shows the piece.
         const int piece = At(numbers, {s, f});
@@ -385,7 +389,10 @@ const BlinkEndCase kBlinkEnds[] = {
     {"Place", [](CubeEntry& e) { e.Place(5); }},
     {"Next", [](CubeEntry& e) { e.Next(); }},
     {"Previous", [](CubeEntry& e) { e.Previous(); }},
-    {"Select", [](CubeEntry& e) { e.Select({Side::Right, 3}); }},
+    {"Select",
+     [](CubeEntry& e) {
+       e.Select({Side::Right, 3});
+     }},
     {"Clear", [](CubeEntry& e) { e.Clear(); }},
     {"Paste", [](CubeEntry& e) { e.Paste(FormatFaceletString(Cube())); }},
     {"EndBlink", [](CubeEntry& e) { e.EndBlink(); }},

@@ -18,16 +18,16 @@ TEST(History, UndoGivesTheInverseOfTheLastCommandAndRedoGivesItAgain) {
 
   history.Record(kWhite);
   history.Record(kSequence);
-  EXPECT_EQ(history.Undo(), (Command{Turn::Twist(5, true), Turn::Rotation(4),
-                                     Turn::Twist(2, false)}));
+  EXPECT_EQ(history.Undo(),
+            (Command{Turn::Twist(5, true), Turn::Rotation(4), Turn::Twist(2, false)}));
   EXPECT_TRUE(history.CanRedo());
   EXPECT_EQ(history.Undo(), (Command{Turn::Twist(0, false)}));
   EXPECT_FALSE(history.CanUndo());
   EXPECT_EQ(history.Redo(), kWhite);
   EXPECT_EQ(history.Redo(), kSequence);
   EXPECT_FALSE(history.CanRedo());
-  EXPECT_EQ(history.Undo(), (Command{Turn::Twist(5, true), Turn::Rotation(4),
-                                     Turn::Twist(2, false)}));
+  EXPECT_EQ(history.Undo(),
+            (Command{Turn::Twist(5, true), Turn::Rotation(4), Turn::Twist(2, false)}));
 }
 
 TEST(History, ANewCommandDropsWhatCouldBeRedoneAndClearDropsEverything) {

@@ -42,9 +42,9 @@ TEST(MoveTurns, ShownTurnsGiveTheCubeTheMovesGive) {
 TEST(MoveTurns, QuarterTurnsOnlyAndNothingForNoMoves) {
   EXPECT_TRUE(TurnsOfMoves({}).empty());
   const std::vector<Turn> turns = TurnsOfMoves(ParseMoves("R2 M'"));
-  const std::vector<Turn> expected = {Turn::Twist(Side::Right, true), Turn::Twist(Side::Right, true),
-                                      Turn::Twist(Side::Right, false), Turn::Twist(Side::Left, true),
-                                      Turn::Rotation(0)};
+  const std::vector<Turn> expected = {
+      Turn::Twist(Side::Right, true), Turn::Twist(Side::Right, true),
+      Turn::Twist(Side::Right, false), Turn::Twist(Side::Left, true), Turn::Rotation(0)};
   EXPECT_EQ(turns, expected);
 }
 

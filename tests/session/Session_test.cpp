@@ -36,7 +36,8 @@ Session WalkingOneStepIn() {
 
 // The window shows a command by playing its turns on the cube it showed before, or by
 // drawing the session's cube anew: either way it must end on the session's cube.
-void ExpectShownCubeIsTheSessionsCube(const Cube& before, const Shown& shown, const Session& session) {
+void ExpectShownCubeIsTheSessionsCube(const Cube& before, const Shown& shown,
+                                      const Session& session) {
   Cube picture = shown.redraw ? session.GetCube() : before;
   if (!shown.redraw) {
     for (Turn turn : shown.turns) ApplyTurn(picture, turn);
@@ -97,44 +98,46 @@ Session TwistedAndUndone() {
 }
 
 const CommandCase kCommands[] = {
-    {"TwistRecordsAQuarterTurn", Fresh, [](Session& s) { return s.Twist(0, true); },
-     true, false, Content::None, true, false, 1, 0, false, false},
-    {"TwistEndsTheWalk", WalkingOneStepIn, [](Session& s) { return s.Twist(0, false); },
-     true, false, Content::None, true, false, 1, 0, false, false},
-    {"UndoWithNothingDoneDoesNothing", Fresh, [](Session& s) { return s.Undo(); },
-     false, false, Content::None, false, false, 0, 0, false, false},
-    {"UndoTurnsBackAndAllowsRedo", TwistedOnce, [](Session& s) { return s.Undo(); },
-     true, false, Content::None, false, true, 1, 0, false, false},
-    {"RedoTwistsAgain", TwistedAndUndone, [](Session& s) { return s.Redo(); },
-     true, false, Content::None, true, false, 1, 0, false, false},
-    {"ANewTwistDropsWhatCouldBeRedone", TwistedAndUndone, [](Session& s) { return s.Twist(1, true); },
-     true, false, Content::None, true, false, 1, 0, false, false},
+    {"TwistRecordsAQuarterTurn", Fresh, [](Session& s) { return s.Twist(0, true); }, true, false,
+     Content::None, true, false, 1, 0, false, false},
+    {"TwistEndsTheWalk", WalkingOneStepIn, [](Session& s) { return s.Twist(0, false); }, true,
+     false, Content::None, true, false, 1, 0, false, false},
+    {"UndoWithNothingDoneDoesNothing", Fresh, [](Session& s) { return s.Undo(); }, false, false,
+     Content::None, false, false, 0, 0, false, false},
+    {"UndoTurnsBackAndAllowsRedo", TwistedOnce, [](Session& s) { return s.Undo(); }, true, false,
+     Content::None, false, true, 1, 0, false, false},
+    {"RedoTwistsAgain", TwistedAndUndone, [](Session& s) { return s.Redo(); }, true, false,
+     Content::None, true, false, 1, 0, false, false},
+    {"ANewTwistDropsWhatCouldBeRedone", TwistedAndUndone,
+     [](Session& s) { return s.Twist(1, true); }, true, false, Content::None, true, false, 1, 0,
+     false, false},
     {"MovesPlayMiddleLayersAsOuterTurnsAndARotation", Fresh,
-     [](Session& s) { return s.PlayMoves(ParseMoves("M")); },
-     true, false, Content::None, true, false, 3, 0, false, false},
+     [](Session& s) { return s.PlayMoves(ParseMoves("M")); }, true, false, Content::None, true,
+     false, 3, 0, false, false},
     {"NoMovesLeaveTheWalkGoing", WalkingOneStepIn, [](Session& s) { return s.PlayMoves({}); },
      false, true, Content::Step, false, false, 0, 0, false, false},
-    {"ScrambleRunsAtTheFastestSpeed", Fresh, [](Session& s) { return s.Scramble(5); },
-     true, false, Content::None, true, false, -1, kFastestSpeed, false, false},
+    {"ScrambleRunsAtTheFastestSpeed", Fresh, [](Session& s) { return s.Scramble(5); }, true, false,
+     Content::None, true, false, -1, kFastestSpeed, false, false},
     {"ReplaceClearsHistoryAndWalk", WalkingOneStepIn,
-     [](Session& s) { return s.Replace(Scrambled(3)); },
-     true, false, Content::None, false, false, 0, 0, true, false},
-    {"SolveOfASolvedCubeTurnsItAndIsFinished", Fresh, [](Session& s) { return s.Solve(); },
-     true, false, Content::Finished, false, false, 1, 0, false, true},
-    {"SolveStartsTheWalk", [] { return Session(Scrambled(2)); }, [](Session& s) { return s.Solve(); },
-     true, true, Content::Step, false, false, -1, 0, false, true},
+     [](Session& s) { return s.Replace(Scrambled(3)); }, true, false, Content::None, false, false,
+     0, 0, true, false},
+    {"SolveOfASolvedCubeTurnsItAndIsFinished", Fresh, [](Session& s) { return s.Solve(); }, true,
+     false, Content::Finished, false, false, 1, 0, false, true},
+    {"SolveStartsTheWalk", [] { return Session(Scrambled(2)); },
+     [](Session& s) { return s.Solve(); }, true, true, Content::Step, false, false, -1, 0, false,
+     true},
     {"SolveOfABrokenCubeGivesTheVerdict", [] { return Session(WithFlippedEdge()); },
      [](Session& s) { return s.Solve(); },  // turned into the orientation the solver tried
      true, false, Content::CannotBeSolved, false, false, -1, 0, false, true},
     {"SolveShortStartsTheWalkUnturned", [] { return Session(Scrambled(4)); },
-     [](Session& s) { return s.SolveShort(std::chrono::microseconds(0)); },
-     false, true, Content::Step, false, false, 0, 0, false, true},
-    {"NextTwistsOnce", WalkingOneStepIn, [](Session& s) { return s.Next(); },
-     true, true, Content::Step, false, false, -1, 0, false, true},
-    {"NextWithoutAWalkDoesNothing", Fresh, [](Session& s) { return s.Next(); },
-     false, false, Content::None, false, false, 0, 0, false, false},
-    {"PreviousGoesBack", WalkingOneStepIn, [](Session& s) { return s.Previous(); },
-     true, true, Content::Step, false, false, -1, 0, false, true},
+     [](Session& s) { return s.SolveShort(std::chrono::microseconds(0)); }, false, true,
+     Content::Step, false, false, 0, 0, false, true},
+    {"NextTwistsOnce", WalkingOneStepIn, [](Session& s) { return s.Next(); }, true, true,
+     Content::Step, false, false, -1, 0, false, true},
+    {"NextWithoutAWalkDoesNothing", Fresh, [](Session& s) { return s.Next(); }, false, false,
+     Content::None, false, false, 0, 0, false, false},
+    {"PreviousGoesBack", WalkingOneStepIn, [](Session& s) { return s.Previous(); }, true, true,
+     Content::Step, false, false, -1, 0, false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, SessionCommand, testing::ValuesIn(kCommands),
@@ -266,7 +269,8 @@ TEST(SessionKeep, AWalkThatDoesNotSolveTheCubeIsRefused) {
     std::function<void(KeptState&)> damage;
   };
   const Case cases[] = {
-      {"one facelet changed", [](KeptState& s) {
+      {"one facelet changed",
+       [](KeptState& s) {
          CubeSide& front = s.cube.GetSide(Side::Front);
          front.SetFacelet(0, (front.GetFacelet(0) + 1) % 6);
        }},

@@ -11,14 +11,13 @@
 
 #include "model/Diagnosis.h"
 #include "model/Scramble.h"
-#include "support/CubeEdits.h"
-#include "solver/LayerSolver.h"
 #include "notation/StepText.h"
+#include "solver/LayerSolver.h"
+#include "support/CubeEdits.h"
 
 namespace {
 
 using namespace Side;
-
 
 std::string Facelets(const Cube& cube) {
   std::string text;

@@ -137,7 +137,9 @@ TEST(StepRecorder, AddTwistAndAddRotationAppendThreeCharacterSteps) {
 // ---- Cubes that cannot be solved ---------------------------------------------------
 
 int At(const Cube& cube, FaceletPlace p) { return cube.GetSide(p.side).GetFacelet(p.facelet); }
-void Put(Cube& cube, FaceletPlace p, int color) { cube.GetSide(p.side).SetFacelet(p.facelet, color); }
+void Put(Cube& cube, FaceletPlace p, int color) {
+  cube.GetSide(p.side).SetFacelet(p.facelet, color);
+}
 void SwapFacelets(Cube& cube, FaceletPlace a, FaceletPlace b) {
   const int colorA = At(cube, a);
   Put(cube, a, At(cube, b));

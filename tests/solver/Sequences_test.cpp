@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "model/Scramble.h"
-#include "solver/SolverInternal.h"
 #include "notation/StepText.h"
+#include "solver/SolverInternal.h"
 
 namespace {
 
@@ -39,8 +39,10 @@ struct InversePair {
 };
 
 const InversePair kInverses[] = {
-    {"C", seq::CPlus, seq::CMinus}, {"E", seq::EPlus, seq::EMinus},
-    {"P", seq::PPlus, seq::PMinus}, {"X", seq::XPlus, seq::XMinus},
+    {"C", seq::CPlus, seq::CMinus},
+    {"E", seq::EPlus, seq::EMinus},
+    {"P", seq::PPlus, seq::PMinus},
+    {"X", seq::XPlus, seq::XMinus},
 };
 
 TEST(Sequences, PlusAndMinusUndoEachOther) {
@@ -83,8 +85,8 @@ TEST(Sequences, SInsertsTheEdgeOfSlotSevenIntoSlotTen) {
 }
 
 TEST(Sequences, LastLayerSequencesKeepTheLowerLayers) {
-  for (std::string_view s : {seq::O, seq::EPlus, seq::EMinus, seq::CPlus, seq::CMinus,
-                             seq::PPlus, seq::PMinus}) {
+  for (std::string_view s :
+       {seq::O, seq::EPlus, seq::EMinus, seq::CPlus, seq::CMinus, seq::PPlus, seq::PMinus}) {
     const Cube before = ScrambledCube(21, 25);
     Cube cube = before;
     ApplySteps(cube, s);

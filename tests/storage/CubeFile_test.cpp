@@ -122,8 +122,12 @@ TEST(CubeFile, RefusedTextLeavesTheCubeAsItWas) {
        "'\\x1b[2J\\x1b]0;x\\x07' is not a valid integer value"},
       {"NUL", WithLine(4, std::string("1\0", 2)), "'1\\0' is not a valid integer value"},
       // A byte-order mark is skipped only at the very start.
-      {"mark on line 2", WithLine(1, "\xEF\xBB\xBF" "0"),
-       "'\xEF\xBB\xBF" "0' is not a valid integer value"},
+      {"mark on line 2",
+       WithLine(1,
+                "\xEF\xBB\xBF"
+                "0"),
+       "'\xEF\xBB\xBF"
+       "0' is not a valid integer value"},
   };
   const Cube before = Scrambled();
   for (const Refusal& c : cases) {
@@ -165,8 +169,7 @@ TEST(CubeFile, TextThatIsNeitherFormSaysWhyForEach) {
        "the text is neither a facelet string (a facelet string has 54 letters, this one has 109) "
        "nor a cube file ('UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLL'… is not a valid integer "
        "value)"},
-      {"one facelet string", solved.substr(1),
-       "a facelet string has 54 letters, this one has 53"},
+      {"one facelet string", solved.substr(1), "a facelet string has 54 letters, this one has 53"},
       {"cube file", "0\r\n9\r\n", "'9' is not a valid colour code (line 2)"},
       {"empty", "", "List index out of bounds (0)"},
   };
@@ -260,9 +263,9 @@ TEST(CubeFile, FileErrorsInTheWindowsLanguage) {
   Cube cube;
   const CubeFileError missing = refusal([&] { ReadCubeFile(dir.File("gone.cub"), cube); });
   EXPECT_EQ(CubeFileErrorText(missing, kEnglishCode), missing.what());
-  EXPECT_EQ(CubeFileErrorText(missing, kFrenchCode),
-            "Impossible d'ouvrir le fichier " + dir.File("gone.cub") +
-                " : Aucun fichier ou dossier de ce nom");
+  EXPECT_EQ(CubeFileErrorText(missing, kFrenchCode), "Impossible d'ouvrir le fichier " +
+                                                         dir.File("gone.cub") +
+                                                         " : Aucun fichier ou dossier de ce nom");
   const CubeFileError full = CubeFileError("cannot-create", "/mnt/a.cub", ENOSPC);
   EXPECT_EQ(CubeFileErrorText(full, kDutchCode),
             "Kan bestand /mnt/a.cub niet maken: Geen ruimte meer over op apparaat");

@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "storage/CubeFile.h"
 #include "lang/FaceletTexts.h"
 #include "lang/Language.h"
 #include "notation/Facelets.h"
+#include "storage/CubeFile.h"
 
 namespace {
 
@@ -25,9 +25,24 @@ TEST(FaceletErrorText, EnglishIsTheErrorsOwnMessageAndEveryLanguageNamesTheFindi
     std::function<void()> refuse;
     std::string finding;
   } cases[] = {
-      {"length", [&] { Cube c; ParseFaceletString("UUU", c); }, "3"},
-      {"letter", [&] { Cube c; ParseFaceletString(std::string(solved).replace(4, 1, 1, 'X'), c); }, "'X'"},
-      {"count", [&] { Cube c; ParseFaceletString(std::string(solved).replace(0, 1, 1, 'R'), c); }, "8 U"},
+      {"length",
+       [&] {
+         Cube c;
+         ParseFaceletString("UUU", c);
+       },
+       "3"},
+      {"letter",
+       [&] {
+         Cube c;
+         ParseFaceletString(std::string(solved).replace(4, 1, 1, 'X'), c);
+       },
+       "'X'"},
+      {"count",
+       [&] {
+         Cube c;
+         ParseFaceletString(std::string(solved).replace(0, 1, 1, 'R'), c);
+       },
+       "8 U"},
       {"centres",
        [&] {
          // Nine of each letter still, but U at the centres of R and F.

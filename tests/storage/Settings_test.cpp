@@ -40,19 +40,26 @@ TEST(SettingsPlace, BesideTheProgramWhenPossibleElseTheConfigurationFolder) {
     const char* settings;
   };
   const Case cases[] = {
-      {"writable program folder", {"/opt/rotix/rotix", false, true, "/x/cfg", "/home/u"},
+      {"writable program folder",
+       {"/opt/rotix/rotix", false, true, "/x/cfg", "/home/u"},
        "/opt/rotix/rotix.INI"},
-      {"read-only folder holding a file", {"/opt/rotix/rotix", true, false, "/x/cfg", "/home/u"},
+      {"read-only folder holding a file",
+       {"/opt/rotix/rotix", true, false, "/x/cfg", "/home/u"},
        "/opt/rotix/rotix.INI"},
-      {"read-only folder, XDG_CONFIG_HOME set", {"/usr/bin/rotix", false, false, "/x/cfg", "/home/u"},
+      {"read-only folder, XDG_CONFIG_HOME set",
+       {"/usr/bin/rotix", false, false, "/x/cfg", "/home/u"},
        "/x/cfg/rotix/rotix.INI"},
-      {"read-only folder, XDG_CONFIG_HOME unset", {"/usr/bin/rotix", false, false, "", "/home/u"},
+      {"read-only folder, XDG_CONFIG_HOME unset",
+       {"/usr/bin/rotix", false, false, "", "/home/u"},
        "/home/u/.config/rotix/rotix.INI"},
-      {"relative XDG_CONFIG_HOME is ignored", {"/usr/bin/rotix", false, false, "cfg", "/home/u"},
+      {"relative XDG_CONFIG_HOME is ignored",
+       {"/usr/bin/rotix", false, false, "cfg", "/home/u"},
        "/home/u/.config/rotix/rotix.INI"},
-      {"the file keeps the program's name", {"/usr/bin/Rotix.exe", false, false, "", "/home/u"},
+      {"the file keeps the program's name",
+       {"/usr/bin/Rotix.exe", false, false, "", "/home/u"},
        "/home/u/.config/rotix/Rotix.INI"},
-      {"no home and no XDG_CONFIG_HOME", {"/usr/bin/rotix", false, false, "", ""},
+      {"no home and no XDG_CONFIG_HOME",
+       {"/usr/bin/rotix", false, false, "", ""},
        "/usr/bin/rotix.INI"},
   };
   for (const Case& c : cases) EXPECT_EQ(ChooseSettingsPath(c.place), c.settings) << c.what;
@@ -131,9 +138,9 @@ TEST(Settings, ValuesAreDecimalOrHexadecimalElseTheDefault) {
     int dialog;
   };
   const Case cases[] = {
-      {"0x0A", 10, 10}, {"$A", 10, 10}, {"0XA", 10, 10}, {"99", 99, 99}, {"0", 0, 0},
-      {"-4", -4, -4},   {"fast", 3, 5}, {"", 3, 5},      {"12abc", 3, 5},
-      {"4294967306", 3, 5},  // 2^32 + 10 must not wrap to 10
+      {"0x0A", 10, 10}, {"$A", 10, 10},       {"0XA", 10, 10}, {"99", 99, 99},
+      {"0", 0, 0},      {"-4", -4, -4},       {"fast", 3, 5},  {"", 3, 5},
+      {"12abc", 3, 5},  {"4294967306", 3, 5},  // 2^32 + 10 must not wrap to 10
   };
   TempDir dir;
   const std::string path = dir.File("Rotix.INI");
@@ -153,8 +160,10 @@ TEST(Settings, ColourArrangementIsTakenOnlyWhenItIsSixDifferentCodes) {
   };
   const Case cases[] = {
       {"top and bottom swapped", "TopColor=1\nBottomColor=0\n", {1, 0, 2, 3, 4, 5}},
-      {"all six", "TopColor=4\nBottomColor=5\nLeftColor=3\nFrontColor=0\nRightColor=2\n"
-                  "BackColor=1\n", {4, 5, 3, 0, 2, 1}},
+      {"all six",
+       "TopColor=4\nBottomColor=5\nLeftColor=3\nFrontColor=0\nRightColor=2\n"
+       "BackColor=1\n",
+       {4, 5, 3, 0, 2, 1}},
       {"repeated code", "TopColor=1\n", kFactory},
       {"out of range", "TopColor=6\nFrontColor=0\n", kFactory},
       {"negative", "TopColor=-1\n", kFactory},
@@ -180,8 +189,8 @@ TEST(Settings, RefusedWriteRaisesUnableToWrite) {
   // A folder without write permission, when this user is really refused there.
   const std::string locked = dir.File("locked");
   std::filesystem::create_directory(locked);
-  std::filesystem::permissions(locked, std::filesystem::perms::owner_read |
-                                           std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(
+      locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   if (::access(locked.c_str(), W_OK) != 0) targets.push_back(locked + "/Rotix.INI");
 
   for (const std::string& path : targets) {

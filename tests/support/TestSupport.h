@@ -6,7 +6,9 @@
 // Replaces the animation pause with a no-op for the lifetime of the object.
 class NoPauseScope {
  public:
-  NoPauseScope() { SetPauseHandler([](int) {}); }
+  NoPauseScope() {
+    SetPauseHandler([](int) {});
+  }
   ~NoPauseScope() { SetPauseHandler(nullptr); }
   NoPauseScope(const NoPauseScope&) = delete;
   NoPauseScope& operator=(const NoPauseScope&) = delete;

@@ -26,7 +26,8 @@ TEST(CubieCube, EachFaceMoveMatchesTwistLayer) {
     for (int move = 0; move < kMoveCount; ++move) {
       Cube turned = cube;
       turned.TwistLayer(move / 3, 1, move % 3 + 1);
-      EXPECT_EQ(Multiply(before, MoveCube(move)), Read(turned)) << "seed " << seed << " move " << move;
+      EXPECT_EQ(Multiply(before, MoveCube(move)), Read(turned))
+          << "seed " << seed << " move " << move;
     }
   }
 }
@@ -89,31 +90,86 @@ void Swap(Cube& cube, FaceletPlace a, FaceletPlace b) {
   cube.GetSide(b.side).SetFacelet(b.facelet, x);
 }
 
-void Paint(Cube& cube, FaceletPlace p, int colour) { cube.GetSide(p.side).SetFacelet(p.facelet, colour); }
+void Paint(Cube& cube, FaceletPlace p, int colour) {
+  cube.GetSide(p.side).SetFacelet(p.facelet, colour);
+}
 
 const FaultCase kFaults[] = {
-    {"two centres alike", [](Cube& c) { Paint(c, {Top, 4}, 1); }, CubeFault::CentreColours},
-    {"colour out of range", [](Cube& c) { Paint(c, {Front, 0}, 6); }, CubeFault::ColourCounts},
-    {"negative colour", [](Cube& c) { Paint(c, {Front, 0}, -1); }, CubeFault::ColourCounts},
-    {"ten of one colour", [](Cube& c) { Paint(c, {Front, 0}, 0); }, CubeFault::ColourCounts},
-    {"two centres swapped", [](Cube& c) { Swap(c, {Top, 4}, {Bottom, 4}); }, CubeFault::ImpossibleCorner},
-    {"corner with top and bottom", [](Cube& c) { Swap(c, {Top, 0}, {Bottom, 0}); },
+    {"two centres alike",
+     [](Cube& c) {
+       Paint(c, {Top, 4}, 1);
+     },
+     CubeFault::CentreColours},
+    {"colour out of range",
+     [](Cube& c) {
+       Paint(c, {Front, 0}, 6);
+     },
+     CubeFault::ColourCounts},
+    {"negative colour",
+     [](Cube& c) {
+       Paint(c, {Front, 0}, -1);
+     },
+     CubeFault::ColourCounts},
+    {"ten of one colour",
+     [](Cube& c) {
+       Paint(c, {Front, 0}, 0);
+     },
+     CubeFault::ColourCounts},
+    {"two centres swapped",
+     [](Cube& c) {
+       Swap(c, {Top, 4}, {Bottom, 4});
+     },
      CubeFault::ImpossibleCorner},
-    {"mirrored corner", [](Cube& c) { Swap(c, {Left, 0}, {Back, 2}); }, CubeFault::ImpossibleCorner},
-    {"edge with front and back", [](Cube& c) { Swap(c, {Top, 7}, {Back, 1}); }, CubeFault::ImpossibleEdge},
+    {"corner with top and bottom",
+     [](Cube& c) {
+       Swap(c, {Top, 0}, {Bottom, 0});
+     },
+     CubeFault::ImpossibleCorner},
+    {"mirrored corner",
+     [](Cube& c) {
+       Swap(c, {Left, 0}, {Back, 2});
+     },
+     CubeFault::ImpossibleCorner},
+    {"edge with front and back",
+     [](Cube& c) {
+       Swap(c, {Top, 7}, {Back, 1});
+     },
+     CubeFault::ImpossibleEdge},
     {"corner twice",
-     [](Cube& c) { Paint(c, {Left, 2}, Back); Paint(c, {Front, 0}, Left); Paint(c, {Back, 1}, Front); },
+     [](Cube& c) {
+       Paint(c, {Left, 2}, Back);
+       Paint(c, {Front, 0}, Left);
+       Paint(c, {Back, 1}, Front);
+     },
      CubeFault::RepeatedPiece},
-    {"edge twice", [](Cube& c) { Paint(c, {Front, 1}, Back); Paint(c, {Back, 3}, Front); },
+    {"edge twice",
+     [](Cube& c) {
+       Paint(c, {Front, 1}, Back);
+       Paint(c, {Back, 3}, Front);
+     },
      CubeFault::RepeatedPiece},
     {"twisted corner",
-     [](Cube& c) { Swap(c, {Top, 8}, {Front, 2}); Swap(c, {Front, 2}, {Right, 0}); },
+     [](Cube& c) {
+       Swap(c, {Top, 8}, {Front, 2});
+       Swap(c, {Front, 2}, {Right, 0});
+     },
      CubeFault::TwistedCorner},
-    {"flipped edge", [](Cube& c) { Swap(c, {Top, 7}, {Front, 1}); }, CubeFault::FlippedEdge},
-    {"two edges swapped", [](Cube& c) { Swap(c, {Front, 1}, {Right, 1}); Swap(c, {Top, 7}, {Top, 5}); },
+    {"flipped edge",
+     [](Cube& c) {
+       Swap(c, {Top, 7}, {Front, 1});
+     },
+     CubeFault::FlippedEdge},
+    {"two edges swapped",
+     [](Cube& c) {
+       Swap(c, {Front, 1}, {Right, 1});
+       Swap(c, {Top, 7}, {Top, 5});
+     },
      CubeFault::Parity},
     {"two corners swapped",
-     [](Cube& c) { Swap(c, {Left, 2}, {Right, 2}); Swap(c, {Front, 0}, {Back, 0}); },
+     [](Cube& c) {
+       Swap(c, {Left, 2}, {Right, 2});
+       Swap(c, {Front, 0}, {Back, 0});
+     },
      CubeFault::Parity},
 };
 

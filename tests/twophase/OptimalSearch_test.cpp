@@ -25,7 +25,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::shared_ptr<const OptimalTable> SmallTable() { return GetOptimalTable(OptimalTableSize::Small); }
+std::shared_ptr<const OptimalTable> SmallTable() {
+  return GetOptimalTable(OptimalTableSize::Small);
+}
 
 CubieCube Scrambled(const std::vector<int>& moves) {
   CubieCube c;
@@ -98,7 +100,8 @@ TEST(OptimalTable, SymmetricCubesShareOneEntry) {
       const CubieCube c = RandomCubie(seed);
       const std::uint64_t at = table.IndexOf(table.CoordsOf(c));
       for (int s : kAllSyms) {
-        ASSERT_EQ(table.IndexOf(table.CoordsOf(Conjugate(c, s))), at) << "seed " << seed << " symmetry " << s;
+        ASSERT_EQ(table.IndexOf(table.CoordsOf(Conjugate(c, s))), at)
+            << "seed " << seed << " symmetry " << s;
       }
     }
   }

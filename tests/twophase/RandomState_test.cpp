@@ -34,8 +34,10 @@ TEST(RandomCubie, AlwaysSolvableAndEvenlySpread) {
     ++flips[c.eo[11]];
     ++parities[CornerParity(c)];
   }
-  for (int i = 0; i < 8; ++i) ExpectUniform(cornerPieces[i], kDraws, "corner slot " + std::to_string(i));
-  for (int i = 0; i < 12; ++i) ExpectUniform(edgePieces[i], kDraws, "edge slot " + std::to_string(i));
+  for (int i = 0; i < 8; ++i)
+    ExpectUniform(cornerPieces[i], kDraws, "corner slot " + std::to_string(i));
+  for (int i = 0; i < 12; ++i)
+    ExpectUniform(edgePieces[i], kDraws, "edge slot " + std::to_string(i));
   ExpectUniform(twists, kDraws, "last corner twist");
   ExpectUniform(flips, kDraws, "last edge flip");
   ExpectUniform(parities, kDraws, "parity");

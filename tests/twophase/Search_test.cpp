@@ -15,7 +15,8 @@ namespace {
 using namespace std::chrono_literals;
 
 // The solution's text and turns say the same, and the text solves the cube.
-void ExpectSolves(const Cube& cube, const Solution& s, std::size_t longest, const std::string& what) {
+void ExpectSolves(const Cube& cube, const Solution& s, std::size_t longest,
+                  const std::string& what) {
   ASSERT_EQ(s.status, SolveStatus::Solved) << what;
   EXPECT_LE(s.turns.size(), longest) << what;
   EXPECT_EQ(s.steps, ToStepText(s.turns)) << what;
@@ -71,7 +72,8 @@ TEST(Solve, SolvesCubesInOtherColours) {
     const Cube factory = ScrambledCube(seed, 30);
     Cube cube = factory;
     for (int s = 0; s < 6; ++s) {
-      for (int f = 0; f < 9; ++f) cube.GetSide(s).SetFacelet(f, paint[factory.GetSide(s).GetFacelet(f)]);
+      for (int f = 0; f < 9; ++f)
+        cube.GetSide(s).SetFacelet(f, paint[factory.GetSide(s).GetFacelet(f)]);
     }
     ExpectSolves(cube, Solve(cube), 21, "seed " + std::to_string(seed));
   }
@@ -94,7 +96,8 @@ TEST(Solve, FindsShortSolutionsAndNoneBelowTheShortest) {
     EXPECT_EQ(Solve(cube, {.maxLength = c.shortest - 1}).status, SolveStatus::NoneWithinLength)
         << c.scramble;
     // Searches side by side share the search: together they find it, or know there is none.
-    ExpectSolves(cube, Solve(cube, {.maxLength = c.shortest, .threads = 3}), c.shortest, c.scramble);
+    ExpectSolves(cube, Solve(cube, {.maxLength = c.shortest, .threads = 3}), c.shortest,
+                 c.scramble);
     EXPECT_EQ(Solve(cube, {.maxLength = c.shortest - 1, .threads = 2}).status,
               SolveStatus::NoneWithinLength)
         << c.scramble;
@@ -115,7 +118,8 @@ TEST(Solve, ATimeBudgetNeverMakesTheSolutionLonger) {
     const Solution better = Solve(cube, {.maxLength = 21, .budget = 20ms});
     ExpectSolves(cube, better, first.turns.size(), "seed " + std::to_string(seed));
     // Ended early once 20 turns are reached, or the time ran out with one of 21.
-    const Solution enough = Solve(cube, {.maxLength = 21, .budget = 20ms, .enough = 20, .threads = 2});
+    const Solution enough =
+        Solve(cube, {.maxLength = 21, .budget = 20ms, .enough = 20, .threads = 2});
     ExpectSolves(cube, enough, 21, "seed " + std::to_string(seed));
   }
 }
@@ -125,8 +129,9 @@ TEST(Solve, UnsolvableCubesGetTheVerdictAndNoTurns) {
   const FaceletPlace corner[3] = {{Side::Top, 8}, {Side::Front, 2}, {Side::Right, 0}};
   const int first = twisted.GetSide(corner[0].side).GetFacelet(corner[0].facelet);
   for (int k = 0; k < 2; ++k) {
-    twisted.GetSide(corner[k].side).SetFacelet(corner[k].facelet,
-                                                twisted.GetSide(corner[k + 1].side).GetFacelet(corner[k + 1].facelet));
+    twisted.GetSide(corner[k].side)
+        .SetFacelet(corner[k].facelet,
+                    twisted.GetSide(corner[k + 1].side).GetFacelet(corner[k + 1].facelet));
   }
   twisted.GetSide(corner[2].side).SetFacelet(corner[2].facelet, first);
   Cube blank;

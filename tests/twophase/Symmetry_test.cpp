@@ -39,8 +39,10 @@ TEST(Symmetry, CarriesMovesToMovesAndKeepsTheSubgroup) {
       }
       ASSERT_GE(found, 0) << "symmetry " << s << " move " << m;
       images.insert(found);
-      const bool inPhase2 = std::find(kPhase2Moves.begin(), kPhase2Moves.end(), m) != kPhase2Moves.end();
-      const bool imageInPhase2 = std::find(kPhase2Moves.begin(), kPhase2Moves.end(), found) != kPhase2Moves.end();
+      const bool inPhase2 =
+          std::find(kPhase2Moves.begin(), kPhase2Moves.end(), m) != kPhase2Moves.end();
+      const bool imageInPhase2 =
+          std::find(kPhase2Moves.begin(), kPhase2Moves.end(), found) != kPhase2Moves.end();
       EXPECT_EQ(inPhase2, imageInPhase2) << "symmetry " << s << " move " << m;
     }
     EXPECT_EQ(images.size(), static_cast<std::size_t>(kMoveCount)) << "symmetry " << s;
@@ -65,7 +67,8 @@ TEST(SymClasses, EachValueLeadsToItsRepresentative) {
     const SymClasses classes = MakeSymClasses(c.count, c.syms, c.conjugate);
     std::vector<int> members(classes.representatives.size());
     for (int v = 0; v < c.count; ++v) {
-      ASSERT_EQ(c.conjugate(v, classes.Sym(v)), classes.representatives[classes.Class(v)]) << c.name << " " << v;
+      ASSERT_EQ(c.conjugate(v, classes.Sym(v)), classes.representatives[classes.Class(v)])
+          << c.name << " " << v;
       ++members[classes.Class(v)];
     }
     for (std::size_t k = 0; k < members.size(); ++k) {

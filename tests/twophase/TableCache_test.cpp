@@ -24,13 +24,15 @@ const int kTestCache = ::setenv("XDG_CACHE_HOME", ROTIX_TEST_DIR "/table-cache",
 class TableCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::path(ROTIX_TEST_DIR) / ("cache_" + std::to_string(::getpid()) + "_" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = fs::path(ROTIX_TEST_DIR) /
+              ("cache_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  bool Save(const std::vector<std::uint32_t>& a, const std::vector<std::uint8_t>& b, std::uint32_t version = 3) {
+  bool Save(const std::vector<std::uint32_t>& a, const std::vector<std::uint8_t>& b,
+            std::uint32_t version = 3) {
     CacheWriter writer("test tables", version);
     writer.Add(a);
     writer.Add(b);
@@ -46,7 +48,9 @@ class TableCacheTest : public ::testing::Test {
     std::ifstream in(folder_ / "t.bin", std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
-  void WriteBytes(const std::string& bytes) { std::ofstream(folder_ / "t.bin", std::ios::binary) << bytes; }
+  void WriteBytes(const std::string& bytes) {
+    std::ofstream(folder_ / "t.bin", std::ios::binary) << bytes;
+  }
 
   fs::path folder_;
   const std::vector<std::uint32_t> numbers_ = {7, 0xFFFFFFFF, 3, 12345};
@@ -78,9 +82,20 @@ TEST_F(TableCacheTest, DamagedOrForeignFilesAreRefused) {
       {"header only", good.substr(0, 56), 3, "test tables"},
       {"empty", "", 3, "test tables"},
       {"lengthened", good + "x", 3, "test tables"},
-      {"byte changed in the data", [&] { std::string s = good; s[good.size() - 12] ^= 0x10; return s; }(), 3,
-       "test tables"},
-      {"checksum changed", [&] { std::string s = good; s.back() ^= 1; return s; }(), 3, "test tables"},
+      {"byte changed in the data",
+       [&] {
+         std::string s = good;
+         s[good.size() - 12] ^= 0x10;
+         return s;
+       }(),
+       3, "test tables"},
+      {"checksum changed",
+       [&] {
+         std::string s = good;
+         s.back() ^= 1;
+         return s;
+       }(),
+       3, "test tables"},
       {"other version", good, 4, "test tables"},
       {"other tables", good, 3, "other tables"},
   };
@@ -134,7 +149,8 @@ TEST_F(TableCacheTest, SavesRunningAtOnceLeaveOneCompleteFile) {
 
 TEST(CacheFolder, FollowsXdgCacheHomeOnlyWhenAbsolute) {
   const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
-  const std::string saved = std::getenv("XDG_CACHE_HOME") != nullptr ? std::getenv("XDG_CACHE_HOME") : "";
+  const std::string saved =
+      std::getenv("XDG_CACHE_HOME") != nullptr ? std::getenv("XDG_CACHE_HOME") : "";
   ::setenv("HOME", "/home/somebody", 1);
   ::setenv("XDG_CACHE_HOME", "/var/cache/me", 1);
   EXPECT_EQ(CacheFolder(), "/var/cache/me/rotix");

@@ -28,7 +28,8 @@ bool SameCalls(const std::vector<Call>& a, const std::vector<Call>& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t k = 0; k < a.size(); ++k) {
     // The colours in force matter where something is painted with them.
-    const bool paints = a[k].op == RecordingCanvas::Op::Polygon || a[k].op == RecordingCanvas::Op::Rect;
+    const bool paints =
+        a[k].op == RecordingCanvas::Op::Polygon || a[k].op == RecordingCanvas::Op::Rect;
     if (a[k].op != b[k].op || a[k].points != b[k].points || a[k].color != b[k].color ||
         (paints && (a[k].fill != b[k].fill || a[k].pen != b[k].pen))) {
       return false;
@@ -100,15 +101,15 @@ TEST_P(FrameStepping, StepsDrawExactlyTheFramesOfTheBlockingAnimation) {
   EXPECT_EQ(stepped.cube, blocking.cube);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TwistsAndRotations, FrameStepping,
-    testing::Values(StepRow{"FrontClockwiseSpeed1", false, Side::Front, true, 1},
-                    StepRow{"LeftCounterSpeed4", false, Side::Left, false, 4},
-                    StepRow{"BackClockwiseSpeed7", false, Side::Back, true, 7},
-                    StepRow{"Rotation0Speed3", true, 0, true, 3},
-                    StepRow{"Rotation2Speed8", true, 2, true, 8},
-                    StepRow{"Rotation4Speed10", true, 4, true, 10}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TwistsAndRotations, FrameStepping,
+                         testing::Values(StepRow{"FrontClockwiseSpeed1", false, Side::Front, true,
+                                                 1},
+                                         StepRow{"LeftCounterSpeed4", false, Side::Left, false, 4},
+                                         StepRow{"BackClockwiseSpeed7", false, Side::Back, true, 7},
+                                         StepRow{"Rotation0Speed3", true, 0, true, 3},
+                                         StepRow{"Rotation2Speed8", true, 2, true, 8},
+                                         StepRow{"Rotation4Speed10", true, 4, true, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FrameStepping, FinishingHalfwayAppliesTheTurnAndDrawsTheCubeAtRest) {
   Cube cube = MixedCube();

@@ -33,7 +33,14 @@ TEST(CubeViewProjection, DefaultOrientationProjectsCornersToKnownPixels) {
   RecordingCanvas canvas;
   CubeView observer(cube, canvas);
   const std::array<Point, 8> expected = {{
-      {93, 150}, {31, 201}, {156, 227}, {218, 176}, {93, 22}, {31, 73}, {156, 99}, {218, 48},
+      {93, 150},
+      {31, 201},
+      {156, 227},
+      {218, 176},
+      {93, 22},
+      {31, 73},
+      {156, 99},
+      {218, 48},
   }};
   for (int k = 0; k < 8; ++k) {
     EXPECT_EQ(observer.Project(cube.GetCornerPoint(k), observer.GetRight(), observer.GetUp()),
@@ -99,9 +106,9 @@ TEST(CubeViewDrawing, ConstructorClearsTheSquareThenDrawsTopFrontRight) {
   const auto polygons = canvas.Polygons();
   ASSERT_EQ(polygons.size(), 30u);
   const std::array<Quad, 3> sides = {{
-      {{{93, 22}, {218, 48}, {156, 99}, {31, 73}}},     // Top
-      {{{31, 73}, {156, 99}, {156, 227}, {31, 201}}},   // Front
-      {{{156, 99}, {218, 48}, {218, 176}, {156, 227}}}, // Right
+      {{{93, 22}, {218, 48}, {156, 99}, {31, 73}}},      // Top
+      {{{31, 73}, {156, 99}, {156, 227}, {31, 201}}},    // Front
+      {{{156, 99}, {218, 48}, {218, 176}, {156, 227}}},  // Right
   }};
   const std::array<ColorValue, 3> colours = {kWhite, kBlue, kOrange};
   for (int s = 0; s < 3; ++s) {
@@ -169,7 +176,7 @@ TEST(CubeViewDrawing, CodesOutsideTheSixColoursArePaintedAsGiven) {
   Cube cube;
   cube.GetSide(Side::Front).SetFacelet(0, 6);
   cube.GetSide(Side::Front).SetFacelet(1, 7);
-  cube.GetSide(Side::Front).SetFacelet(2, 9);   // foreign code: shown as not entered
+  cube.GetSide(Side::Front).SetFacelet(2, 9);  // foreign code: shown as not entered
   cube.GetSide(Side::Front).SetFacelet(3, -1);
   RecordingCanvas canvas;
   CubeView observer(cube, canvas);
@@ -179,8 +186,8 @@ TEST(CubeViewDrawing, CodesOutsideTheSixColoursArePaintedAsGiven) {
   EXPECT_EQ(polygons[13].fill, kGrey);
   EXPECT_EQ(polygons[14].fill, kGrey);
 
-  const std::array<ColorValue, 8> table = {
-      0xFFFFFF, 0x00FFFF, 0x0000FF, 0xFF3300, 0x0099FF, 0x009900, 0xC0C0C0, 0x000000};
+  const std::array<ColorValue, 8> table = {0xFFFFFF, 0x00FFFF, 0x0000FF, 0xFF3300,
+                                           0x0099FF, 0x009900, 0xC0C0C0, 0x000000};
   for (int code = 0; code < 8; ++code) EXPECT_EQ(observer.GetColor(code), table[code]);
 }
 
@@ -306,7 +313,9 @@ INSTANTIATE_TEST_SUITE_P(SpeedTable, AnimationSpeed,
                                          SpeedRow{5, 18, 90}, SpeedRow{6, 15, 90},
                                          SpeedRow{7, 13, 91}, SpeedRow{8, 12, 96},
                                          SpeedRow{9, 10, 90}, SpeedRow{10, 9, 90}),
-                         [](const auto& info) { return "Speed" + std::to_string(info.param.speed); });
+                         [](const auto& info) {
+                           return "Speed" + std::to_string(info.param.speed);
+                         });
 
 TEST(CubeViewAnimation, AngleSignsPerSideAndRotationCode) {
   NoPauseScope noPause;
@@ -411,8 +420,8 @@ bool InLayer(const Cube& cube, int s, int facelet, int p) {
   const Vector c0 = cube.GetCornerPoint(side.GetCorner(0));
   const Vector across = Subtract(cube.GetCornerPoint(side.GetCorner(1)), c0);
   const Vector down = Subtract(cube.GetCornerPoint(side.GetCorner(3)), c0);
-  const Vector centre = Add(Add(c0, Scale(across, (facelet % 3 + 0.5) / 3)),
-                            Scale(down, (facelet / 3 + 0.5) / 3));
+  const Vector centre =
+      Add(Add(c0, Scale(across, (facelet % 3 + 0.5) / 3)), Scale(down, (facelet / 3 + 0.5) / 3));
   return Dot(centre, cube.GetSide(p).GetNormal()) > 1.0 / 3;
 }
 
@@ -459,9 +468,9 @@ TEST(CubeViewAnimation, EachFrameTurnsExactlyTheFaceletsOfTheLayerAndKeepsTheRes
 struct DirectionRow {
   const char* name;
   bool rotation;
-  int what;         // side position of a twist, or rotation code
-  bool clockwise;   // twist direction
-  int markedSide;   // the side whose facelet 0 is followed on screen
+  int what;        // side position of a twist, or rotation code
+  bool clockwise;  // twist direction
+  int markedSide;  // the side whose facelet 0 is followed on screen
   bool expectClockwise;
 };
 

@@ -106,7 +106,10 @@ TEST_F(PictureWidgetTest, EveryDrawingSchedulesAPaintWithoutRepaintNow) {
       {"RotateView", [&] { observer.RotateView(20, -5); }},
       {"ResetOrientation", [&] { observer.ResetOrientation(); }},
       {"ClearView", [&] { observer.ClearView(); }},
-      {"Polygon", [&] { widget.GetCanvas().Polygon({{{1, 1}, {20, 1}, {20, 20}, {1, 20}}}); }},
+      {"Polygon",
+       [&] {
+         widget.GetCanvas().Polygon({{{1, 1}, {20, 1}, {20, 20}, {1, 20}}});
+       }},
   };
   for (const auto& [name, draw] : drawings) {
     const int before = paints.count;
