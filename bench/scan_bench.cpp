@@ -25,14 +25,14 @@ BENCHMARK(BM_ResolveRoomLightScan)->Unit(benchmark::kMicrosecond);
 
 // A full-HD frame: the side at a third of the height, turned, before clutter, with glare.
 void BM_FindGridInFullHdFrame(benchmark::State& state) {
-  PictureSpec spec;
-  spec.width = 1920;
-  spec.height = 1080;
-  spec.size = 0.35;
-  spec.turn = 12;
-  spec.clutter = true;
-  spec.glare = true;
-  const SyntheticPicture picture = DrawSide(spec);
+  PictureSpec layout;
+  layout.width = 1920;
+  layout.height = 1080;
+  layout.size = 0.35;
+  layout.turn = 12;
+  layout.clutter = true;
+  layout.glare = true;
+  const SyntheticPicture picture = DrawSide(layout);
   if (!FindStickers(picture.image).found) state.SkipWithError("no grid found");
   for (auto _ : state) benchmark::DoNotOptimize(FindStickers(picture.image));
 }

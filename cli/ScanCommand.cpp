@@ -149,8 +149,8 @@ int Scan(const ParsedArguments& args) {
 }  // namespace
 
 CommandSpec ScanCommand() {
-  CommandSpec spec{
+  CommandSpec command{
       "scan", {{"--samples", "FILE"}, {"--uncertain", ""}}, {"U", "R", "F", "D", "L", "B"}, Scan};
-  spec.operandsOptional = true;
-  return spec;
+  command.operandsOptional = true;
+  return command;
 }

@@ -88,8 +88,8 @@ class ScanCliTest : public ::testing::Test {
 
   // A photo of one side drawn as the tests of the finder draw them. `storedTurned`: a JPEG
   // stored a quarter turn to the left with the Exif tag that says so, as phones store them.
-  void WritePhoto(const std::string& name, const PictureSpec& spec, bool storedTurned = false) {
-    const SyntheticPicture picture = DrawSide(spec);
+  void WritePhoto(const std::string& name, const PictureSpec& layout, bool storedTurned = false) {
+    const SyntheticPicture picture = DrawSide(layout);
     QImage image(picture.image.pixels.data(), picture.image.width, picture.image.height,
                  picture.image.width * 3, QImage::Format_RGB888);
     const QString path = QString::fromStdString((dir_ / name).string());
@@ -121,14 +121,14 @@ TEST_F(ScanCliTest, SixPhotosGiveTheFaceletStringOfTheCube) {
   const char* names[6] = {"u.png", "r.jpg", "f.png", "d.png", "l.jpg", "b.png"};
   std::string arguments = "scan";
   for (int face = 0; face < 6; ++face) {
-    PictureSpec spec;
-    spec.seed = 40 + face;
-    spec.size = 0.3 + 0.1 * face;
-    spec.turn = -15 + 6 * face;
-    spec.clutter = face % 2 == 1;
-    spec.body = face == 4 ? Body::Stickerless : Body::Black;
-    for (int k = 0; k < 9; ++k) spec.stickers[k] = colours[9 * face + k];
-    WritePhoto(names[face], spec, face == 1);
+    PictureSpec layout;
+    layout.seed = 40 + face;
+    layout.size = 0.3 + 0.1 * face;
+    layout.turn = -15 + 6 * face;
+    layout.clutter = face % 2 == 1;
+    layout.body = face == 4 ? Body::Stickerless : Body::Black;
+    for (int k = 0; k < 9; ++k) layout.stickers[k] = colours[9 * face + k];
+    WritePhoto(names[face], layout, face == 1);
     arguments += std::string(" ") + names[face];
   }
   const Result r = Run(arguments);

@@ -13,13 +13,13 @@ namespace {
 
 struct PictureCase {
   const char* name;
-  PictureSpec spec;
+  PictureSpec layout;
 };
 
 PictureSpec With(void (*change)(PictureSpec&)) {
-  PictureSpec spec;
-  change(spec);
-  return spec;
+  PictureSpec layout;
+  change(layout);
+  return layout;
 }
 
 const PictureCase kPictures[] = {
@@ -104,7 +104,7 @@ const PictureCase kPictures[] = {
 class StickerFinderOnPictures : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(StickerFinderOnPictures, FindsTheGridAndItsColours) {
-  const SyntheticPicture picture = DrawSide(GetParam().spec);
+  const SyntheticPicture picture = DrawSide(GetParam().layout);
   const FoundSide side = FindStickers(picture.image);
   ASSERT_TRUE(side.found) << side.reason;
   for (int cell = 0; cell < 9; ++cell) {
@@ -136,22 +136,22 @@ TEST(StickerFinder, FindRateOverRandomPictures) {
   const char* bodies[] = {"black plastic", "white plastic", "coloured plastic", "stickerless"};
   int found[4] = {}, total[4] = {};
   for (int n = 0; n < 160; ++n) {
-    PictureSpec spec;
-    spec.size = uniform(0.15, 0.9);
-    spec.turn = uniform(-25, 25);
-    spec.slant = uniform(0, 0.15);
+    PictureSpec layout;
+    layout.size = uniform(0.15, 0.9);
+    layout.turn = uniform(-25, 25);
+    layout.slant = uniform(0, 0.15);
     // Anywhere, as long as the turned side stays in the picture.
-    const double reach = spec.size * 0.75;
-    spec.centreX = 0.5 + uniform(-1, 1) * std::max(0.0, 0.5 - reach * 480 / 640);
-    spec.centreY = 0.5 + uniform(-1, 1) * std::max(0.0, 0.5 - reach);
-    spec.body = Body(n % 4);
-    spec.clutter = random() % 2;
-    spec.glare = random() % 2;
-    spec.blur = int(random() % 3);
-    spec.noise = uniform(2, 10);
-    spec.light = uniform(0.35, 1);
-    spec.seed = n + 100;
-    const SyntheticPicture picture = DrawSide(spec);
+    const double reach = layout.size * 0.75;
+    layout.centreX = 0.5 + uniform(-1, 1) * std::max(0.0, 0.5 - reach * 480 / 640);
+    layout.centreY = 0.5 + uniform(-1, 1) * std::max(0.0, 0.5 - reach);
+    layout.body = Body(n % 4);
+    layout.clutter = random() % 2;
+    layout.glare = random() % 2;
+    layout.blur = int(random() % 3);
+    layout.noise = uniform(2, 10);
+    layout.light = uniform(0.35, 1);
+    layout.seed = n + 100;
+    const SyntheticPicture picture = DrawSide(layout);
     const FoundSide side = FindStickers(picture.image);
     bool right = side.found;
     for (int cell = 0; cell < 9 && right; ++cell) {
@@ -169,11 +169,11 @@ TEST(StickerFinder, FindRateOverRandomPictures) {
 
 TEST(StickerFinder, PicturesWithoutACubeFindNone) {
   for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
-    PictureSpec spec;
-    spec.cube = false;
-    spec.clutter = true;
-    spec.seed = seed;
-    const FoundSide side = FindStickers(DrawSide(spec).image);
+    PictureSpec layout;
+    layout.cube = false;
+    layout.clutter = true;
+    layout.seed = seed;
+    const FoundSide side = FindStickers(DrawSide(layout).image);
     EXPECT_FALSE(side.found) << "seed " << seed;
     EXPECT_FALSE(side.reason.empty());
   }

@@ -38,4 +38,4 @@ struct SyntheticPicture {
   double spacing = 0;  // between neighbouring sticker centres, pixels
 };
 
-SyntheticPicture DrawSide(const PictureSpec& spec);
+SyntheticPicture DrawSide(const PictureSpec& layout);
