@@ -411,11 +411,7 @@ void MainWindow::SaveSettings() {
   settings.languageCode = languageCode_;
   for (int p = 0; p < 6; ++p) settings.colors[p] = session_.GetCube().GetSide(p).GetFacelet(4);
   settings.speed = speedDialog_->speedSlider->value();
-  try {
-    WriteSettings(ini, settings);
-  } catch (const IniWriteError& error) {
-    throw std::runtime_error(SettingsWriteErrorText(error, languageCode_));
-  }
+  InWindowLanguage([&] { WriteSettings(ini, settings); });
 }
 
 void MainWindow::RestoreState() {
@@ -585,23 +581,27 @@ void MainWindow::SaveCubeFile() {
   }
 }
 
+void MainWindow::InWindowLanguage(const std::function<void()>& work) const {
+  try {
+    work();
+  } catch (const FaceletError& error) {
+    throw std::runtime_error(FaceletErrorText(error, languageCode_));
+  } catch (const CubeFileError& error) {
+    throw std::runtime_error(CubeFileErrorText(error, languageCode_));
+  } catch (const IniWriteError& error) {
+    throw std::runtime_error(SettingsWriteErrorText(error, languageCode_));
+  }
+}
+
 void MainWindow::OpenCubeFileAt(const std::string& path) {
   // Throws before anything changes when the file is refused.
   Cube cube = session_.GetCube();
-  try {
-    ReadCubeFile(path, cube);
-  } catch (const CubeFileError& error) {
-    throw std::runtime_error(CubeFileErrorText(error, languageCode_));
-  }
+  InWindowLanguage([&] { ReadCubeFile(path, cube); });
   ReplaceCube(cube);
 }
 
 void MainWindow::SaveCubeFileAt(const std::string& path) {
-  try {
-    WriteCubeFile(path, session_.GetCube());
-  } catch (const CubeFileError& error) {
-    throw std::runtime_error(CubeFileErrorText(error, languageCode_));
-  }
+  InWindowLanguage([&] { WriteCubeFile(path, session_.GetCube()); });
 }
 
 void MainWindow::ShowAbout() {
@@ -622,11 +622,8 @@ void MainWindow::PlayMoves(const std::vector<Move>& moves) {
 }
 
 void MainWindow::CopyCube() {
-  try {
-    QGuiApplication::clipboard()->setText(ToQString(FormatFaceletString(GetCube())));
-  } catch (const FaceletError& error) {
-    throw std::runtime_error(FaceletErrorText(error, languageCode_));
-  }
+  InWindowLanguage(
+      [&] { QGuiApplication::clipboard()->setText(ToQString(FormatFaceletString(GetCube()))); });
 }
 
 void MainWindow::PasteCubeFromClipboard() {
@@ -636,13 +633,7 @@ void MainWindow::PasteCubeFromClipboard() {
 void MainWindow::PasteCube(const std::string& text) {
   // Throws before anything changes when the text is refused.
   Cube cube = session_.GetCube();
-  try {
-    ParseCubeOrFacelets(text, cube);
-  } catch (const FaceletError& error) {
-    throw std::runtime_error(FaceletErrorText(error, languageCode_));
-  } catch (const CubeFileError& error) {
-    throw std::runtime_error(CubeFileErrorText(error, languageCode_));
-  }
+  InWindowLanguage([&] { ParseCubeOrFacelets(text, cube); });
   ReplaceCube(cube);
 }
 

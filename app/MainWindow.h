@@ -130,6 +130,9 @@ class MainWindow : public QMainWindow {
   // asks for: its turns, a cube drawn anew, the panel.
   void Perform(const std::function<Shown()>& command);
   void Show(const Shown& shown);
+  // Runs `work`; a refused file, text or settings save is raised again in the window's
+  // language for the error display.
+  void InWindowLanguage(const std::function<void()>& work) const;
   void ShowPanel();
   void AnnounceStep();
   void UpdateHistoryActions();
