@@ -1,5 +1,5 @@
-// The main window: the displayed cube, its observer, the menu commands, the solve run
-// and its step-by-step walk.
+// The main window: wiring. Menus, keys and buttons run the session's commands; the window
+// animates the turns they return, draws the cube and shows the step panel.
 #pragma once
 
 #include <QMainWindow>
