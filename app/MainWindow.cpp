@@ -382,20 +382,11 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 // --- Settings -------------------------------------------------------------------------
 
-// The solved cube in the colour arrangement of the settings file.
-static Cube SettingsCube(const Settings& settings) {
-  Cube cube;
-  for (int p = 0; p < 6; ++p) {
-    for (int f = 0; f < 9; ++f) cube.GetSide(p).SetFacelet(f, settings.colors[p]);
-  }
-  return cube;
-}
-
 Shown MainWindow::LoadSettings() {
   const IniFile ini(settingsPath_);
   const Settings settings = ReadSettings(ini);
   languageCode_ = settings.languageCode;
-  const Shown shown = session_.Replace(SettingsCube(settings));
+  const Shown shown = session_.Replace(SolvedCube(settings));
   shown_ = session_.GetCube();
   view_ = std::make_unique<CubeView>(shown_, *picture, devicePictureSide_);
   view_->SetSpeed(settings.speed);
@@ -409,7 +400,7 @@ void MainWindow::SaveSettings() {
   IniFile ini(settingsPath_);
   Settings settings;
   settings.languageCode = languageCode_;
-  for (int p = 0; p < 6; ++p) settings.colors[p] = session_.GetCube().GetSide(p).GetFacelet(4);
+  settings.colors = CentreColours(session_.GetCube());
   settings.speed = speedDialog_->speedSlider->value();
   InWindowLanguage([&] { WriteSettings(ini, settings); });
 }

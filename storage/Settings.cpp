@@ -111,3 +111,17 @@ void WriteSettings(IniFile& ini, const Settings& settings) {
   if (!folder.empty()) CreateFolders(folder);
   ini.UpdateFile();
 }
+
+Cube SolvedCube(const Settings& settings) {
+  Cube cube;
+  for (int p = 0; p < 6; ++p) {
+    for (int f = 0; f < 9; ++f) cube.GetSide(p).SetFacelet(f, settings.colors[p]);
+  }
+  return cube;
+}
+
+std::array<int, 6> CentreColours(const Cube& cube) {
+  std::array<int, 6> colours{};
+  for (int p = 0; p < 6; ++p) colours[p] = cube.GetSide(p).GetFacelet(4);
+  return colours;
+}

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "model/Cube.h"
 #include "platform/IniFile.h"
 
 struct Settings {
@@ -57,6 +58,11 @@ SettingsProblem PutAsideUnreadableSettings(const std::string& path);
 std::string SettingsProblemText(const SettingsProblem& problem, int languageCode);
 // An IniWriteError in the language of `languageCode`.
 std::string SettingsWriteErrorText(const IniWriteError& error, int languageCode);
+
+// The solved cube in the settings' colour arrangement, and the arrangement a cube's centres
+// give.
+Cube SolvedCube(const Settings& settings);
+std::array<int, 6> CentreColours(const Cube& cube);
 
 // Missing or unreadable values take their defaults; six colour codes that are not six
 // different codes 0..5 fall back to the factory arrangement.

@@ -2,10 +2,12 @@
 // full disk, huge lines, byte-order marks, terminal escapes and NUL bytes. Each case is a
 // shell command line with the exit code and the message it must give.
 #include <gtest/gtest.h>
+
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "CliRun.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -25,22 +27,11 @@ namespace fs = std::filesystem;
 
 constexpr const char* kSolved = "UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB";
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 void WriteFile(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-struct Outcome {
-  int code;
-  std::string out;
-  std::string err;
-};
+using Outcome = CliResult;
 
 class CliAbuseTest : public ::testing::Test {
  protected:
@@ -60,11 +51,9 @@ class CliAbuseTest : public ::testing::Test {
     const fs::path script = dir_ / "case.sh";
     WriteFile(script, "cd '" + dir_.string() + "' || exit 99\ncli() { '" + ROTIX_CLI +
                           "' \"$@\"; }\n" + line + "\n");
-    const std::string command = "bash '" + script.string() + "' >'" + (dir_ / "out").string() +
-                                "' 2>'" + (dir_ / "err").string() + "'";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(dir_ / "out"),
-            ReadAll(dir_ / "err")};
+    return RunShell("bash '" + script.string() + "' >'" + (dir_ / "out").string() + "' 2>'" +
+                        (dir_ / "err").string() + "'",
+                    dir_ / "out", dir_ / "err");
   }
 
   fs::path dir_;

@@ -1,6 +1,8 @@
 // Runs the real rotix-cli binary and checks its output and exit codes.
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
+#include "CliRun.h"
 
 #include <sys/stat.h>
 #include <chrono>
@@ -24,11 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int code;
-  std::string out;
-  std::string err;
-};
+using Result = CliResult;
 
 // A path quoted for the shell.
 std::string Quoted(const fs::path& path) {
@@ -36,13 +34,6 @@ std::string Quoted(const fs::path& path) {
   quoted += path.string();
   quoted += "'";
   return quoted;
-}
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 class CliTest : public ::testing::Test {
@@ -60,12 +51,9 @@ class CliTest : public ::testing::Test {
              const std::string& environment = "") {
     fs::path in = dir_ / "stdin", out = dir_ / "stdout", err = dir_ / "stderr";
     std::ofstream(in, std::ios::binary) << input;
-    // Tables are cached in the build tree, never in the user's cache folder.
-    std::string command = "export XDG_CACHE_HOME='" ROTIX_TEST_DIR "/table-cache'; " + environment +
-                          " '" + ROTIX_CLI + "' " + arguments + " <'" + in.string() + "' >'" +
-                          out.string() + "' 2>'" + err.string() + "'";
-    int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
+    return RunShell(environment + " '" + ROTIX_CLI + "' " + arguments + " <'" + in.string() +
+                        "' >'" + out.string() + "' 2>'" + err.string() + "'",
+                    out, err);
   }
 
   std::string Write(const std::string& name, const std::string& text) {

@@ -1,7 +1,9 @@
 // rotix-cli scan: from six photos and from colour samples, the doubts it lists, the cube it
 // reads but cannot solve, and its refusals, each with its exit code.
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
+#include "CliRun.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,18 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using Result = CliResult;
 
 std::string SamplesText(const ColourSamples& samples) {
   std::string text;
@@ -75,11 +66,9 @@ class ScanCliTest : public ::testing::Test {
   Result Run(const std::string& arguments, const std::string& input = "") {
     const fs::path in = dir_ / "stdin", out = dir_ / "stdout", err = dir_ / "stderr";
     std::ofstream(in, std::ios::binary) << input;
-    const std::string command = "cd '" + dir_.string() + "' && '" + ROTIX_CLI + "' " + arguments +
-                                " <'" + in.string() + "' >'" + out.string() + "' 2>'" +
-                                err.string() + "'";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
+    return RunShell("cd '" + dir_.string() + "' && '" + ROTIX_CLI + "' " + arguments + " <'" +
+                        in.string() + "' >'" + out.string() + "' 2>'" + err.string() + "'",
+                    out, err);
   }
 
   void Write(const std::string& name, const std::string& text) {

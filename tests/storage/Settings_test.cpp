@@ -276,3 +276,16 @@ TEST(Settings, AFileThatCouldNotBeReadIsNeverOverwritten) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SettingsCube, TheSolvedCubeCarriesTheArrangementItsCentresGiveBack) {
+  Settings settings;
+  settings.colors = {1, 0, 4, 5, 2, 3};
+  const Cube cube = SolvedCube(settings);
+  EXPECT_TRUE(cube.IsSolved());
+  EXPECT_EQ(CentreColours(cube), settings.colors);
+  EXPECT_EQ(CentreColours(Cube()), (std::array<int, 6>{0, 1, 2, 3, 4, 5}));
+}
+
+}  // namespace
